@@ -1,0 +1,24 @@
+#pragma once
+// Holds the window-manager library through which per-pixel-alpha windows are pushed to the
+// screen. The entry point is looked up at each call, so a system without it simply draws nothing.
+#include <windows.h>
+
+class CLayeredWindowHelperST
+{
+public:
+    CLayeredWindowHelperST();
+    ~CLayeredWindowHelperST();
+    CLayeredWindowHelperST(const CLayeredWindowHelperST&) = delete;
+    CLayeredWindowHelperST& operator=(const CLayeredWindowHelperST&) = delete;
+
+    // Adds WS_EX_LAYERED to the window's extended style.
+    static void AddLayeredStyle(HWND window);
+
+    // Calls the library's UpdateLayeredWindow; FALSE when the library or the entry point is missing.
+    BOOL UpdateLayeredWindow(HWND window, HDC destination, POINT* destinationPoint, SIZE* size,
+                             HDC source, POINT* sourcePoint, COLORREF colorKey,
+                             BLENDFUNCTION* blend, DWORD flags) const;
+
+private:
+    HMODULE m_hUser32 = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "layeredsurface.h"
+
+#include "layeredhelper.h"
+
+CLayeredSurface::CLayeredSurface(HWND window, int width, int height)
+    : m_hWnd(window), m_size{width, height}, m_hWindowDC(GetDC(window)),
+      m_hMemoryDC(CreateCompatibleDC(m_hWindowDC))
+{
+    // A 32-bit DIB section rather than a device bitmap: GDI+ keeps the alpha of opaque fills only
+    // on a DIB section (under Wine a device bitmap gets alpha 0 there), and its bits start zeroed.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    if (width > 0 && height > 0)
+        m_hBitmap = CreateDIBSection(m_hWindowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (m_hBitmap)
+        m_hPreviousBitmap = SelectObject(m_hMemoryDC, m_hBitmap);
+    m_graphics = std::make_unique<Gdiplus::Graphics>(m_hMemoryDC);
+}
+
+CLayeredSurface::~CLayeredSurface()
+{
+    m_graphics.reset();
+    if (m_hPreviousBitmap)
+        SelectObject(m_hMemoryDC, m_hPreviousBitmap);
+    if (m_hBitmap)
+        DeleteObject(m_hBitmap);
+    if (m_hMemoryDC)
+        DeleteDC(m_hMemoryDC);
+    if (m_hWindowDC)
+        ReleaseDC(m_hWnd, m_hWindowDC);
+}
+
+BOOL CLayeredSurface::Push(const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend)
+{
+    m_graphics->Flush(Gdiplus::FlushIntentionSync);
+    CLayeredWindowHelperST::AddLayeredStyle(m_hWnd);
+    POINT sourcePoint{0, 0};
+    return helper.UpdateLayeredWindow(m_hWnd, m_hWindowDC, &position, &m_size, m_hMemoryDC, &sourcePoint,
+                                      0, &blend, ULW_ALPHA);
+}

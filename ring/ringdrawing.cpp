@@ -1,0 +1,151 @@
+#include "ringdrawing.h"
+
+#include "exefolder.h"
+#include "gdiplusfonts.h"
+#include "keytable.h"
+#include "settingsvalues.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr ARGB kFiredColour = 0xFF0000FF;
+constexpr ARGB kDiscColour = 0xFFADD8E6;
+constexpr ARGB kHotDiscColour = 0xFFFFFF00;
+constexpr ARGB kSenseEdgeColour = 0xFFFFFF00;
+constexpr ARGB kCaptionColour = 0xFF000000;
+
+REAL ToDegrees(REAL radians)
+{
+    return radians * 360.0f / (2.0f * std::numbers::pi_v<float>);
+}
+
+bool FileExists(const CString& path)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(path, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
+
+// The key's background: its picture stretched over the key's square, or a disc when the picture
+// file is missing.
+void DrawKeyBackground(Graphics& graphics, const CString& picturePath, ARGB discColour, REAL x, REAL y, REAL keySize)
+{
+    if (FileExists(picturePath))
+    {
+        Image picture(picturePath);
+        const INT size = static_cast<INT>(keySize);
+        graphics.DrawImage(&picture, Rect(static_cast<INT>(x), static_cast<INT>(y), size, size), 0, 0,
+                           static_cast<INT>(picture.GetWidth()), static_cast<INT>(picture.GetHeight()), UnitPixel);
+        return;
+    }
+    SolidBrush disc(Color(discColour));
+    graphics.FillEllipse(&disc, RectF(x, y, keySize, keySize));
+}
+
+void DrawCaption(Graphics& graphics, const std::string& caption, const RINGSLOT& slot, REAL keySize)
+{
+    wchar_t text[256] = {};
+    if (caption.empty() || !MultiByteToWideChar(CP_ACP, 0, caption.c_str(), -1, text, 256))
+        return;
+    // One-character captions (letters, digits, signs) use the character font.
+    const bool single = caption.size() == 1;
+    CPointFont font(single ? g_strCharFontName.GetString() : g_strFontName.GetString(),
+                    static_cast<REAL>(single ? g_nCharFontSize : g_nFontSize),
+                    single ? g_bCharFontIsBold + 2 * g_bCharFontIsItalic : g_bFontIsBold + 2 * g_bFontIsItalic);
+    StringFormat format(0, LANG_NEUTRAL);
+    format.SetAlignment(StringAlignmentCenter);
+    const REAL inkHeight = MeasureTextPath(font.Get(), format, text).Height;
+    SolidBrush brush(Color(kCaptionColour));
+    const RectF layout(slot.fLeft + keySize / 2, slot.fTop + keySize / 2 - inkHeight, 0, 0);
+    graphics.DrawString(text, -1, &font.Get(), layout, &format, &brush);
+}
+
+} // namespace
+
+std::string ShiftedCaption(std::string caption, bool capsLockOn, bool shiftDown)
+{
+    static const char kShiftedDigits[] = ")!@#$%^&*(";
+    if (capsLockOn && caption.size() == 1 && caption[0] >= 'a' && caption[0] <= 'z')
+        caption[0] = static_cast<char>(caption[0] - 'a' + 'A');
+    if (shiftDown && !caption.empty())
+    {
+        const char first = caption[0];
+        if (first >= 'a' && first <= 'z')
+            caption = std::string(1, static_cast<char>(first - 'a' + 'A'));
+        else if (first >= '0' && first <= '9')
+            caption = std::string(1, kShiftedDigits[first - '0']);
+    }
+    return caption;
+}
+
+SizeF MeasureTextPath(const Font& font, const StringFormat& format, const wchar_t* text)
+{
+    GraphicsPath path(FillModeAlternate);
+    FontFamily family;
+    font.GetFamily(&family);
+    path.AddString(text, -1, &family, font.GetStyle(), font.GetSize(), RectF(0, 0, 0, 0), &format);
+    RectF bounds;
+    path.GetBounds(&bounds);
+    return SizeF(bounds.Width, bounds.Height);
+}
+
+void DrawRing(Graphics& graphics)
+{
+    CKeyTable& table = *GetKeyTable();
+    graphics.Clear(Color(0x0000FF00));
+
+    const REAL keySize = table.m_fKeySize;
+    const REAL halfSector = table.m_fHalfSector;
+    const REAL outer = table.m_fRadius + keySize / 2;
+    const RectF outerCircle(table.m_fCenterX - outer, table.m_fCenterY - outer, 2 * outer, 2 * outer);
+    const CString folder = GetExeFolder(true);
+    const CString normalPicture = folder + L"\\Background\\BK.png";
+    const CString hotPicture = folder + L"\\Background\\BKHot.png";
+    const bool capsLockOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    const bool shiftDown = (GetKeyState(VK_SHIFT) & 0xF000) != 0;
+
+    REAL angle = table.m_fFirstAngle;
+    for (size_t i = 0; i < table.m_vecSlots.size(); ++i, angle += 2 * halfSector)
+    {
+        const RINGSLOT slot = table.m_vecSlots[i];
+        std::string caption;
+        if (!slot.strKeyId.empty())
+        {
+            auto entry = table.m_mapLevel.find(slot.strKeyId);
+            if (entry != table.m_mapLevel.end())
+                caption = entry->second;
+        }
+        const REAL x = std::trunc(slot.fLeft);
+        const REAL y = std::trunc(slot.fTop);
+
+        if (slot.argbOutline == kFiredColour)
+        {
+            SolidBrush fired(Color(kFiredColour));
+            graphics.FillRectangle(&fired, x, y, 2 * slot.fKeyRadius, 2 * slot.fKeyRadius);
+        }
+        else
+        {
+            const auto hover = table.m_mapHover.find(static_cast<int>(i));
+            const bool hovered = hover != table.m_mapHover.end() && hover->second;
+            if (hovered)
+            {
+                if (g_bDisplaySenseEdge)
+                {
+                    Pen edge(Color(kSenseEdgeColour), 4.0f);
+                    graphics.DrawArc(&edge, outerCircle, ToDegrees(angle - halfSector), ToDegrees(2 * halfSector));
+                }
+                table.m_mapHover.clear();
+            }
+            DrawKeyBackground(graphics, hovered ? hotPicture : normalPicture, hovered ? kHotDiscColour : kDiscColour,
+                              x, y, keySize);
+        }
+        DrawCaption(graphics, ShiftedCaption(caption, capsLockOn, shiftDown), slot, keySize);
+    }
+}
