@@ -1,7 +1,9 @@
 #include "configfile.h"
 #include "filereplace.h"
+#include "fileversioninfo.h"
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -71,6 +73,17 @@ TiXmlElement& StartConfigDocument(TiXmlDocument& document, const std::string& na
     TiXmlElement& settings = AddElement(AddElement(document, "KRV"), name.c_str());
     settings.LinkEndChild(new TiXmlComment((" Settings for " + name + " ").c_str()));
     return settings;
+}
+
+void SetVersionAttribute(TiXmlElement& element, const wchar_t* exePath)
+{
+    CFileVersionInfo info;
+    if (!info.Create(exePath))
+        return;
+    const DWORD version = info.m_fixedInfo.dwProductVersionMS;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%d", static_cast<int>(HIWORD(version)), static_cast<int>(LOWORD(version)));
+    element.SetAttribute("Version", text);
 }
 
 int GetIntAttribute(const TiXmlElement& element, const char* name)
