@@ -2,7 +2,7 @@
 #include "autostart.h"
 #include "configfile.h"
 #include "keytable.h"
-#include "korvane_globals.h"
+#include "settingsvalues.h"
 #include "ringgeometry.h"
 
 namespace

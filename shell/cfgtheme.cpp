@@ -1,5 +1,5 @@
 #include "cfgtheme.h"
-#include "korvane_globals.h"
+#include "settingsvalues.h"
 
 CCFGTheme::CCFGTheme() : m_strBackgroundPicture(DefaultBackgroundPicture())
 {
