@@ -1,5 +1,5 @@
 #include "korvane_config.h"
-#include "autostart.h"
+#include "programfolder.h"
 #include "configfile.h"
 #include "keytable.h"
 #include "settingsvalues.h"

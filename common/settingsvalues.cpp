@@ -1,5 +1,5 @@
 #include "settingsvalues.h"
-#include "exefolder.h"
+#include "programfolder.h"
 
 int g_nTransparent = 100;
 int g_nEdgeCount = 12;
