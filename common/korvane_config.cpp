@@ -1,9 +1,9 @@
 #include "korvane_config.h"
-#include "programfolder.h"
 #include "configfile.h"
 #include "keytable.h"
-#include "settingsvalues.h"
+#include "programfolder.h"
 #include "ringgeometry.h"
+#include "settingsvalues.h"
 
 namespace
 {

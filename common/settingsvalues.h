@@ -1,10 +1,10 @@
 #pragma once
 // Korvane's process-wide settings values and run-time flags, shared by the settings file, the
-// option pages, the painter and the ring. The settings program has none of these.
+// option pages, the painter and the ring. The settings program uses none of them.
 #include "cstring.h"
 
 extern int g_nTransparent;        // opacity of the window at rest, percent
-extern int g_nEdgeCount;          // places on the ring, the last two being NEXT and MAIN
+extern int g_nEdgeCount;          // places on the ring, the last two NEXT and MAIN (a stored 0 reads as 12)
 extern int g_nSoundIndex;         // click sound: index among the sounds the Sounds page loaded
 extern bool g_bEnableSounds;      // mirror of CCFGSounds::m_bEnableSounds
 extern bool g_bDisplaySenseEdge;  // mirror of CCFGOSK::m_bDisplaySenseEdge
