@@ -63,7 +63,7 @@ void DrawClockOverlay(Graphics& graphics, int w, int h, const ClockHands& clock,
     wchar_t day[8];
     swprintf(day, 8, L"%02d", time.wDay);
     CPointFont dayFont(L"Tahoma", 8.0f, FontStyleRegular);
-    SolidBrush black(Color(0xFF000000));
+    SolidBrush black{Color(0xFF000000)};
     graphics.DrawString(day, -1, &dayFont.Get(),
                         PointF(static_cast<REAL>(boxX), static_cast<REAL>(boxY)), &black);
 

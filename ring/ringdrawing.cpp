@@ -1,6 +1,6 @@
 #include "ringdrawing.h"
 
-#include "exefolder.h"
+#include "programfolder.h"
 #include "gdiplusfonts.h"
 #include "keytable.h"
 #include "settingsvalues.h"
@@ -45,7 +45,7 @@ void DrawKeyBackground(Graphics& graphics, const CString& picturePath, ARGB disc
                            static_cast<INT>(picture.GetWidth()), static_cast<INT>(picture.GetHeight()), UnitPixel);
         return;
     }
-    SolidBrush disc(Color(discColour));
+    SolidBrush disc{Color(discColour)};
     graphics.FillEllipse(&disc, RectF(x, y, keySize, keySize));
 }
 
@@ -62,7 +62,7 @@ void DrawCaption(Graphics& graphics, const std::string& caption, const RINGSLOT&
     StringFormat format(0, LANG_NEUTRAL);
     format.SetAlignment(StringAlignmentCenter);
     const REAL inkHeight = MeasureTextPath(font.Get(), format, text).Height;
-    SolidBrush brush(Color(kCaptionColour));
+    SolidBrush brush{Color(kCaptionColour)};
     const RectF layout(slot.fLeft + keySize / 2, slot.fTop + keySize / 2 - inkHeight, 0, 0);
     graphics.DrawString(text, -1, &font.Get(), layout, &format, &brush);
 }
@@ -127,7 +127,7 @@ void DrawRing(Graphics& graphics)
 
         if (slot.argbOutline == kFiredColour)
         {
-            SolidBrush fired(Color(kFiredColour));
+            SolidBrush fired{Color(kFiredColour)};
             graphics.FillRectangle(&fired, x, y, 2 * slot.fKeyRadius, 2 * slot.fKeyRadius);
         }
         else

@@ -1,0 +1,158 @@
+#include "keytable.h"
+#include "programfolder.h"
+#include "ringdrawing.h"
+#include "ringgeometry.h"
+#include "settingsvalues.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
+
+using namespace Gdiplus;
+
+namespace {
+
+// Level "03" on the default ring: 12 places of 48 pixels from straight up, centre (180, 180).
+class RingDrawing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        *GetKeyTable() = CKeyTable();
+        g_nEdgeCount = 12;
+        table.m_fKeySize = 48;
+        table.m_fLayoutStartAngle = -90;
+        ComputeRingGeometry();
+        BuildRingSlots();
+        g_strFontName = L"Tahoma";
+        g_nFontSize = 12;
+        g_strCharFontName = L"Tahoma";
+        g_nCharFontSize = 14;
+        g_bDisplaySenseEdge = false;
+        // The test's own folder holds no key pictures.
+        g_strExeFolder.Empty();
+    }
+
+    void Draw()
+    {
+        Graphics graphics(&surface);
+        graphics.Clear(Color(0xFF808080));  // DrawRing clears it again
+        DrawRing(graphics);
+    }
+    ARGB At(float x, float y)
+    {
+        Color colour;
+        surface.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &colour);
+        return colour.GetValue();
+    }
+    ARGB AtAngle(double degrees, double radius)
+    {
+        const double radians = degrees * std::numbers::pi / 180;
+        return At(static_cast<float>(180 + radius * std::cos(radians)),
+                  static_cast<float>(180 + radius * std::sin(radians)));
+    }
+    // Ink of the caption: dark pixels in the key's square.
+    struct Ink { int count = 0; double meanX = 0; };
+    Ink InkOf(int place)
+    {
+        const RINGSLOT& slot = table.m_vecSlots.at(place);
+        Ink ink;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+            {
+                Color c;
+                surface.GetPixel(static_cast<INT>(slot.fLeft) + x, static_cast<INT>(slot.fTop) + y, &c);
+                if (c.GetA() > 200 && c.GetR() < 90 && c.GetG() < 90 && c.GetB() < 90)
+                {
+                    ++ink.count;
+                    ink.meanX += x;
+                }
+            }
+        if (ink.count)
+            ink.meanX /= ink.count;
+        return ink;
+    }
+
+    CKeyTable& table = *GetKeyTable();
+    Bitmap surface{360, 360, PixelFormat32bppARGB};
+};
+
+TEST_F(RingDrawing, PlacesWithoutPicturesAreLightBlueDiscsWithCentredCaptions)
+{
+    Draw();
+    EXPECT_EQ(At(2, 2) >> 24, 0u);  // cleared fully transparent
+    EXPECT_EQ(At(180, 180) >> 24, 0u);
+    for (int place = 0; place < 12; ++place)
+    {
+        const RINGSLOT& slot = table.m_vecSlots.at(place);
+        const float x = std::trunc(slot.fLeft), y = std::trunc(slot.fTop);
+        EXPECT_EQ(At(x + 24, y + 2), 0xFFADD8E6u) << place;
+        const double placeAngle = -75 + 30 * place;
+        EXPECT_EQ(AtAngle(placeAngle, 92.73 + 20), 0xFFADD8E6u) << place;
+        EXPECT_EQ(AtAngle(placeAngle, 92.73 + 27) >> 24, 0u) << place;
+        EXPECT_GT(InkOf(place).count, 10) << place;
+    }
+    // Captions are centred on the key's centre: "NEXT" and "MAIN" are far wider than half a key.
+    EXPECT_NEAR(InkOf(10).meanX, 24, 4);
+    EXPECT_NEAR(InkOf(11).meanX, 24, 4);
+}
+
+TEST_F(RingDrawing, FiredPlaceIsABlueSquareAndIgnoresTheHover)
+{
+    table.m_mapFired[4] = false;
+    BuildRingSlots();
+    table.m_mapFired.clear();
+    table.m_mapHover[4] = true;
+    g_bDisplaySenseEdge = true;
+    Draw();
+    const RINGSLOT& slot = table.m_vecSlots.at(4);
+    EXPECT_EQ(At(std::trunc(slot.fLeft) + 1, std::trunc(slot.fTop) + 1), 0xFF0000FFu);
+    EXPECT_EQ(At(std::trunc(slot.fLeft) + 46, std::trunc(slot.fTop) + 46), 0xFF0000FFu);
+    EXPECT_EQ(table.m_mapHover.size(), 1u);
+    EXPECT_GT(InkOf(4).count, 10);  // the caption is drawn on top
+    EXPECT_NE(AtAngle(-75 + 120, 116.73), 0xFFFFFF00u);  // no sense edge
+}
+
+TEST_F(RingDrawing, HoveredPlaceIsHotOnceWithItsSenseEdgeUnderIt)
+{
+    table.m_mapHover[0] = true;
+    g_bDisplaySenseEdge = true;
+    Draw();
+    const RINGSLOT& slot = table.m_vecSlots.at(0);
+    EXPECT_EQ(At(std::trunc(slot.fLeft) + 24, std::trunc(slot.fTop) + 2), 0xFFFFFF00u);
+    EXPECT_TRUE(table.m_mapHover.empty());
+    // The edge: an arc of the outer circle (92.73 + 24) over place 0's sector, -90 to -60 degrees.
+    EXPECT_EQ(AtAngle(-85, 116.73), 0xFFFFFF00u);
+    EXPECT_EQ(AtAngle(-65, 116.73), 0xFFFFFF00u);
+    EXPECT_EQ(AtAngle(-95, 118) >> 24, 0u);
+    EXPECT_EQ(AtAngle(-55, 118) >> 24, 0u);
+
+    Draw();  // not hovered again: drawn normal
+    EXPECT_EQ(At(std::trunc(slot.fLeft) + 24, std::trunc(slot.fTop) + 2), 0xFFADD8E6u);
+    EXPECT_EQ(AtAngle(-85, 118) >> 24, 0u);
+}
+
+TEST(ShiftedCaption, CapsLockAndShiftRules)
+{
+    const struct { const char* caption; bool caps; bool shift; const char* drawn; } cases[] = {
+        {"a", true, false, "A"},     {"ab", true, false, "ab"},  {"abc", false, true, "A"},
+        {"1", false, true, "!"},     {"10", false, true, "!"},   {"Space", false, true, "Space"},
+        {"a", true, true, "A"},      {"9", false, true, "("},    {"2", false, true, "@"},
+        {"z", false, false, "z"},    {"", true, true, ""},       {"\xA1\xFB", true, true, "\xA1\xFB"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ShiftedCaption(c.caption, c.caps, c.shift), c.drawn) << c.caption << c.caps << c.shift;
+}
+
+TEST(MeasureTextPath, GivesTheInkExtentAtTheSizeTakenAsPixels)
+{
+    FontFamily family(L"Tahoma");
+    Font font(&family, 12, FontStyleRegular, UnitPoint);
+    StringFormat format(0, LANG_NEUTRAL);
+    format.SetAlignment(StringAlignmentCenter);
+    const SizeF capital = MeasureTextPath(font, format, L"A");
+    EXPECT_NEAR(capital.Width, 7.3, 1.0);
+    EXPECT_NEAR(capital.Height, 8.7, 1.0);
+    EXPECT_GT(MeasureTextPath(font, format, L"g").Height, MeasureTextPath(font, format, L"a").Height);
+}
+
+} // namespace
