@@ -74,6 +74,11 @@ radial() {
         -define gradient:center="$(bigpx "$4"),$(bigpx "$5")" \
         -define gradient:radii="$(bigpx "$6"),$(bigpx "$6")" radial-gradient:"$7"-"$8" "$1"
 }
+# <out> <paint> <mvg>: the paint, kept where the MVG draws.
+shaped() {
+  "$IM" "$2" -alpha set \( +clone -alpha transparent -fill white -stroke none -draw "$(at) $3" \) \
+        -compose DstIn -composite "$1"
+}
 # <out> <paint> <shape>: the paint, kept where the shape layer is opaque.
 clip() { "$IM" "$2" -alpha set "$3" -compose DstIn -composite "$1"; }
 # <out> <layer> <shape>: the layer with the shape taken out.
@@ -81,7 +86,9 @@ punch() { "$IM" "$2" "$3" -compose DstOut -composite "$1"; }
 # <out> <layers...>: stacks the layers, first at the bottom.
 stack() { local out=$1; shift; "$IM" "$@" -background none -flatten "$out"; }
 # <out> <big picture> <w> <h>: boxes the large drawing down to its output size, 8 bits RGBA.
-finish() { "$IM" "$2" -filter box -resize "$3x$4!" -depth 8 PNG32:"$1"; }
+finish() {
+  "$IM" "$2" -filter box -resize "$3x$4!" -depth 8 -strip -define png:exclude-chunks=date,time PNG32:"$1"
+}
 # <out> <text> <font> <size px> <colour> [kerning]: the text's ink, trimmed, at the large scale.
 ink() {
   "$IM" -background none -fill "$5" -font "$3" -pointsize "$(bigpx "$4")" \
@@ -174,13 +181,10 @@ clock_trad() {
   linear "$t-steel.png" $F $F 135 '#fbfbf9' '#7b7f86'
   linear "$t-groove.png" $F $F 135 '#8a8e95' '#f4f4f2'
   radial "$t-ivory.png" $F $F $P 100 126 '#fffdf6' '#ece2cc'
-  layer "$t-disc1.png" $F $F "fill white $(circle $P $P 114)"
+  shaped "$t-l1.png" "$t-steel.png" "$(circle $P $P 114)"
   layer "$t-edge.png" $F $F "fill none stroke 'rgba(0,0,0,0.35)' stroke-width 0.8 $(circle $P $P 113.6)"
-  layer "$t-disc2.png" $F $F "fill white $(circle $P $P 109.5)"
-  layer "$t-disc3.png" $F $F "fill white $(circle $P $P 106)"
-  clip "$t-l1.png" "$t-steel.png" "$t-disc1.png"
-  clip "$t-l2.png" "$t-groove.png" "$t-disc2.png"
-  clip "$t-l3.png" "$t-ivory.png" "$t-disc3.png"
+  shaped "$t-l2.png" "$t-groove.png" "$(circle $P $P 109.5)"
+  shaped "$t-l3.png" "$t-ivory.png" "$(circle $P $P 106)"
   # Railway minute track, hour strokes, maker's name, date window.
   layer "$t-track.png" $F $F "
       fill none stroke '#3b362d' stroke-width 0.6 $(circle $P $P 100.5) $(circle $P $P 95.5)
@@ -210,13 +214,51 @@ clock_trad() {
       fill '#2a3346' $(circle 8 8.6 3.4) fill 'rgba(255,255,255,0.55)' $(circle 6.8 6.6 1.1)"
   finish "$clock/trad_dot.png" "$t-dot.png" 16 16
 
-  # Glass: a sheen over the upper half and the bezel's shade along the dial's edge.
-  linear "$t-sheen.png" $F $F 180 'rgba(255,255,255,0.30)' 'rgba(255,255,255,0)'
-  layer "$t-sheen-shape.png" $F $F "fill white ellipse 116,46 84,40 0,360"
-  layer "$t-dial.png" $F $F "fill white $(circle 116 116 105.5)"
-  "$IM" "$t-sheen-shape.png" -blur 0x$(bigpx 6) "$t-dial.png" -compose DstIn -composite "$t-sheen-shape.png"
-  clip "$t-glass.png" "$t-sheen.png" "$t-sheen-shape.png"
-  finish "$clock/trad_highlights.png" "$t-glass.png" $F $F
+  glass "$clock/trad_highlights.png" 0.30 105.5
+}
+
+# <out> <strength> <dial radius>: the highlights picture, a sheen of glass over the upper dial.
+# It is centred on the pivot unturned, so it is drawn around its own middle (116, 116).
+glass() {
+  local g=$work/glass c=$((F / 2))
+  linear "$g-sheen.png" $F $F 180 "rgba(255,255,255,$2)" 'rgba(255,255,255,0)'
+  layer "$g-shape.png" $F $F "fill white ellipse $c,$(calc "$c - 70") 84,40 0,360"
+  "$IM" "$g-shape.png" -blur 0x$(bigpx 6) \( +clone -alpha transparent -fill white \
+        -draw "$(at) $(circle $c $c "$3")" \) -compose DstIn -composite "$g-shape.png"
+  clip "$g-big.png" "$g-sheen.png" "$g-shape.png"
+  finish "$1" "$g-big.png" $F $F
+}
+
+# A modern theme: charcoal dial, white batons, orange seconds.
+clock_slate() {
+  S=4
+  local t=$work/slate white='#f3f5f8' orange='#ff8a1f'
+  radial "$t-dial.png" $F $F $P 96 130 '#3b424d' '#15181d'
+  shaped "$t-l1.png" "$t-dial.png" "$(circle $P $P 114)"
+  layer "$t-marks.png" $F $F "
+      fill none stroke 'rgba(0,0,0,0.6)' stroke-width 1 $(circle $P $P 113.5)
+      stroke 'rgba(255,255,255,0.16)' stroke-width 1 $(circle $P $P 112.3) stroke none
+      $(around $P $P 60 "fill 'rgba(255,255,255,0.42)' $(circle 0 -104 0.75)")
+      $(around $P $P 12 "fill '$white' roundrectangle -1.7,-101 1.7,-85 1.7,1.7")
+      $(date_window '#f4f5f7' '#0d0f12')"
+  # Twelve o'clock gets a double baton in place of the single one.
+  layer "$t-twelve.png" $F $F "fill white rectangle $(calc "$P - 1.8"),$((P - 102)) $(calc "$P + 1.8"),$((P - 84))"
+  punch "$t-marks.png" "$t-marks.png" "$t-twelve.png"
+  "$IM" "$t-marks.png" -fill "$white" -draw "$(at) translate $P,$P
+      roundrectangle -5.6,-101 -2.2,-83 1.7,1.7 roundrectangle 2.2,-101 5.6,-83 1.7,1.7" "$t-marks.png"
+  stack "$t-big.png" "$t-l1.png" "$t-marks.png"
+  ink "$work/name.png" "KORVANE" DejaVu-Sans 6.5 'rgba(243,245,248,0.7)' 1.6
+  place "$t-big.png" "$work/name.png" $P $((P - 44))
+  finish "$clock/slate.png" "$t-big.png" $F $F
+
+  hand "$clock/slate_h.png" 16 124 8 62 "fill '$white' roundrectangle -3.2,-58 3.2,9 3.2,3.2"
+  hand "$clock/slate_m.png" 12 188 6 94 "fill '$white' roundrectangle -2.3,-91 2.3,11 2.3,2.3"
+  # Drawn from (-1, -1), like every second hand: axis (w / 2 - 1, h / 2 - 1).
+  hand "$clock/slate_s.png" 12 204 5 101 "fill '$orange'
+      roundrectangle -0.7,-98 0.7,22 0.7,0.7 $(circle 0 0 3.6) fill '#15181d' $(circle 0 0 1.3)"
+  layer "$t-dot.png" 16 16 "fill '$orange' $(circle 8 8 4.6) fill '#15181d' $(circle 8 8 1.6)"
+  finish "$clock/slate_dot.png" "$t-dot.png" 16 16
+  glass "$clock/slate_highlights.png" 0.10 112
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -225,15 +267,13 @@ key() { # <out> <top colour> <bottom colour> <edge colour>
   S=8
   local k=$work/key
   linear "$k-body.png" 48 48 180 "$2" "$3"
-  layer "$k-disc.png" 48 48 "fill white $(circle 24 24 22.6)"
-  clip "$k-cap.png" "$k-body.png" "$k-disc.png"
+  shaped "$k-cap.png" "$k-body.png" "$(circle 24 24 22.6)"
   layer "$k-shade.png" 48 48 "fill 'rgba(0,0,0,0.30)' $(circle 24 24.8 23)"
   "$IM" "$k-shade.png" -blur 0x$(bigpx 0.7) "$k-shade.png"
   linear "$k-gloss.png" 48 48 180 'rgba(255,255,255,0.75)' 'rgba(255,255,255,0)'
-  layer "$k-gloss-shape.png" 48 48 "fill white ellipse 24,14 15,9.5 0,360"
-  clip "$k-gloss-shape.png" "$k-gloss.png" "$k-gloss-shape.png"
+  shaped "$k-gloss-cap.png" "$k-gloss.png" "ellipse 24,14 15,9.5 0,360"
   layer "$k-edge.png" 48 48 "fill none stroke '$4' stroke-width 0.9 $(circle 24 24 22.6)"
-  stack "$k-big.png" "$k-shade.png" "$k-cap.png" "$k-gloss-shape.png" "$k-edge.png"
+  stack "$k-big.png" "$k-shade.png" "$k-cap.png" "$k-gloss-cap.png" "$k-edge.png"
   finish "$1" "$k-big.png" 48 48
 }
 
@@ -249,8 +289,7 @@ make_logo() {
   local l=$work/logo
   mkdir -p "$background"
   linear "$l-grad.png" 64 64 180 '#4fb0f5' '#0b3a70'
-  layer "$l-disc.png" 64 64 "fill white $(circle 32 32 31)"
-  clip "$l-body.png" "$l-grad.png" "$l-disc.png"
+  shaped "$l-body.png" "$l-grad.png" "$(circle 32 32 31)"
   layer "$l-ring.png" 64 64 "fill none stroke 'rgba(255,255,255,0.85)' stroke-width 1.6 $(circle 32 32 27)"
   layer "$l-gaps.png" 64 64 "$(around 32 32 12 "rotate 15 stroke white stroke-width 2.2 line 0,-24 0,-30")"
   punch "$l-ring.png" "$l-ring.png" "$l-gaps.png"
@@ -326,7 +365,10 @@ make_preview() {
   preview_ring "$p-ring.png"
   preview_clock "$p-trad.png" trad 0
   preview_clock "$p-trad-s.png" trad 1
-  "$IM" -size 1080x360 gradient:'#51708f'-'#1f3347' \( "$p-ring.png" "$p-trad.png" "$p-trad-s.png" +append \) \
+  preview_clock "$p-slate.png" slate 0
+  preview_clock "$p-slate-s.png" slate 1
+  "$IM" -size 1800x360 gradient:'#8fa9c2'-'#1f3347' \
+        \( "$p-ring.png" "$p-trad.png" "$p-trad-s.png" "$p-slate.png" "$p-slate-s.png" +append \) \
         -compose over -composite "$p.png"
   "$IM" "$p.png" -crop 540x360+0+0 +repage -scale 200% "$p-zoom.png"
   echo "preview: $p.png, $p-zoom.png"
@@ -342,6 +384,21 @@ check() {
     got=$("$IDENTIFY" -format '%wx%h %[channels]' "$top/$f")
     [ "$got" = "${w}x$h srgba" ] || { echo "check: $f is '$got', expected ${w}x$h srgba" >&2; bad=1; }
   done <<EOF
+assets/Clock/trad.png 232 232
+assets/Clock/trad_h.png 20 124
+assets/Clock/trad_m.png 16 184
+assets/Clock/trad_s.png 12 204
+assets/Clock/trad_dot.png 16 16
+assets/Clock/trad_highlights.png 232 232
+assets/Clock/slate.png 232 232
+assets/Clock/slate_h.png 16 124
+assets/Clock/slate_m.png 12 188
+assets/Clock/slate_s.png 12 204
+assets/Clock/slate_dot.png 16 16
+assets/Clock/slate_highlights.png 232 232
+assets/Background/BK.png 48 48
+assets/Background/BKHot.png 48 48
+assets/Background/KorvLogo.png 64 64
 EOF
   ((bad == 0)) && echo "check: all artwork present"
   return $bad
@@ -350,11 +407,11 @@ EOF
 part=${1:-all}
 case $part in
   icon) make_icon ;;
-  clock) mkdir -p "$clock"; clock_trad ;;
+  clock) mkdir -p "$clock"; clock_trad; clock_slate ;;
   keys) make_keys ;;
   logo) make_logo ;;
   preview) make_preview ;;
   check) check ;;
-  all) make_icon; check ;;
+  all) make_icon; mkdir -p "$clock"; clock_trad; clock_slate; make_keys; make_logo; check ;;
   *) echo "usage: $0 [icon|clock|keys|logo|preview|check|all]" >&2; exit 2 ;;
 esac
