@@ -6,8 +6,10 @@ CLayeredSurface::CLayeredSurface(HWND window, int width, int height)
     : m_hWnd(window), m_size{width, height}, m_hWindowDC(GetDC(window)),
       m_hMemoryDC(CreateCompatibleDC(m_hWindowDC))
 {
-    // A 32-bit DIB section rather than a device bitmap: GDI+ keeps the alpha of opaque fills only
-    // on a DIB section (under Wine a device bitmap gets alpha 0 there), and its bits start zeroed.
+    // A 32-bit DIB section rather than a device bitmap: its bits start zeroed, and GDI+ draws into
+    // them as a premultiplied bitmap, which is what the window manager blends. (Drawing through
+    // the DC instead gives opaque fills alpha 0 on a device bitmap under Wine and costs a third
+    // more time on a DIB section.)
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -19,13 +21,20 @@ CLayeredSurface::CLayeredSurface(HWND window, int width, int height)
     if (width > 0 && height > 0)
         m_hBitmap = CreateDIBSection(m_hWindowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (m_hBitmap)
+    {
         m_hPreviousBitmap = SelectObject(m_hMemoryDC, m_hBitmap);
-    m_graphics = std::make_unique<Gdiplus::Graphics>(m_hMemoryDC);
+        m_bitmap = std::make_unique<Gdiplus::Bitmap>(width, height, width * 4, PixelFormat32bppPARGB,
+                                                     static_cast<BYTE*>(bits));
+        m_graphics = std::make_unique<Gdiplus::Graphics>(m_bitmap.get());
+    }
+    else  // an empty ring (key size 0): nothing to draw, but callers still get a graphics object
+        m_graphics = std::make_unique<Gdiplus::Graphics>(m_hMemoryDC);
 }
 
 CLayeredSurface::~CLayeredSurface()
 {
     m_graphics.reset();
+    m_bitmap.reset();
     if (m_hPreviousBitmap)
         SelectObject(m_hMemoryDC, m_hPreviousBitmap);
     if (m_hBitmap)

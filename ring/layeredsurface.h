@@ -1,6 +1,6 @@
 #pragma once
-// One off-screen composition of the layered ring window: a 32-bit surface on a memory DC with a
-// GDI+ graphics object on it, pushed to the screen with per-pixel alpha. Everything it creates is
+// One off-screen composition of the layered ring window: a 32-bit bitmap selected into a memory DC,
+// drawn with GDI+ and pushed to the screen with per-pixel alpha. Everything it creates is
 // released when it goes out of scope, so a paint every tick leaks nothing.
 #include <windows.h>
 #include <gdiplus.h>
@@ -30,5 +30,6 @@ private:
     HDC m_hMemoryDC;
     HBITMAP m_hBitmap = nullptr;
     HGDIOBJ m_hPreviousBitmap = nullptr;
+    std::unique_ptr<Gdiplus::Bitmap> m_bitmap;
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
 };

@@ -2,6 +2,7 @@
 
 #include "programfolder.h"
 #include "gdiplusfonts.h"
+#include "keypictures.h"
 #include "keytable.h"
 #include "settingsvalues.h"
 
@@ -23,26 +24,15 @@ REAL ToDegrees(REAL radians)
     return radians * 360.0f / (2.0f * std::numbers::pi_v<float>);
 }
 
-bool FileExists(const CString& path)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(path, &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    FindClose(search);
-    return true;
-}
-
 // The key's background: its picture stretched over the key's square, or a disc when the picture
 // file is missing.
-void DrawKeyBackground(Graphics& graphics, const CString& picturePath, ARGB discColour, REAL x, REAL y, REAL keySize)
+void DrawKeyBackground(Graphics& graphics, Image* picture, ARGB discColour, REAL x, REAL y, REAL keySize)
 {
-    if (FileExists(picturePath))
+    if (picture)
     {
-        Image picture(picturePath);
         const INT size = static_cast<INT>(keySize);
-        graphics.DrawImage(&picture, Rect(static_cast<INT>(x), static_cast<INT>(y), size, size), 0, 0,
-                           static_cast<INT>(picture.GetWidth()), static_cast<INT>(picture.GetHeight()), UnitPixel);
+        graphics.DrawImage(picture, Rect(static_cast<INT>(x), static_cast<INT>(y), size, size), 0, 0,
+                           static_cast<INT>(picture->GetWidth()), static_cast<INT>(picture->GetHeight()), UnitPixel);
         return;
     }
     SolidBrush disc{Color(discColour)};
@@ -96,18 +86,17 @@ SizeF MeasureTextPath(const Font& font, const StringFormat& format, const wchar_
     return SizeF(bounds.Width, bounds.Height);
 }
 
-void DrawRing(Graphics& graphics)
+void DrawRing(Graphics& graphics, CKeyPictures& pictures)
 {
     CKeyTable& table = *GetKeyTable();
-    graphics.Clear(Color(0x0000FF00));
 
     const REAL keySize = table.m_fKeySize;
     const REAL halfSector = table.m_fHalfSector;
     const REAL outer = table.m_fRadius + keySize / 2;
     const RectF outerCircle(table.m_fCenterX - outer, table.m_fCenterY - outer, 2 * outer, 2 * outer);
     const CString folder = GetExeFolder(true);
-    const CString normalPicture = folder + L"\\Background\\BK.png";
-    const CString hotPicture = folder + L"\\Background\\BKHot.png";
+    Image* const normalPicture = pictures.Find(folder + L"\\Background\\BK.png");
+    Image* const hotPicture = pictures.Find(folder + L"\\Background\\BKHot.png");
     const bool capsLockOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
     const bool shiftDown = (GetKeyState(VK_SHIFT) & 0xF000) != 0;
 

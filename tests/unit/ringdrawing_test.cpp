@@ -1,3 +1,4 @@
+#include "keypictures.h"
 #include "keytable.h"
 #include "programfolder.h"
 #include "ringdrawing.h"
@@ -36,8 +37,8 @@ protected:
     void Draw()
     {
         Graphics graphics(&surface);
-        graphics.Clear(Color(0xFF808080));  // DrawRing clears it again
-        DrawRing(graphics);
+        graphics.Clear(Color(0));
+        DrawRing(graphics, pictures);
     }
     ARGB At(float x, float y)
     {
@@ -74,13 +75,13 @@ protected:
     }
 
     CKeyTable& table = *GetKeyTable();
+    CKeyPictures pictures;
     Bitmap surface{360, 360, PixelFormat32bppARGB};
 };
 
 TEST_F(RingDrawing, PlacesWithoutPicturesAreLightBlueDiscsWithCentredCaptions)
 {
     Draw();
-    EXPECT_EQ(At(2, 2) >> 24, 0u);  // cleared fully transparent
     EXPECT_EQ(At(180, 180) >> 24, 0u);
     for (int place = 0; place < 12; ++place)
     {

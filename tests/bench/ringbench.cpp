@@ -1,0 +1,128 @@
+// Cost of the ring window's full redraws, as a fraction of the 50 ms painter tick, and the CPU
+// use of a running Korvane at rest and with the ring shown.
+#include "clockface.h"
+#include "keyfile.h"
+#include "keypictures.h"
+#include "keytable.h"
+#include "layeredhelper.h"
+#include "programfolder.h"
+#include "ringgeometry.h"
+#include "ringwindowpainter.h"
+#include "settingsvalues.h"
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kTickMs = 50.0;
+
+std::string Narrow(const CString& text)
+{
+    char buffer[MAX_PATH * 2] = {};
+    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+    return buffer;
+}
+
+HWND CreateLayeredPopup()
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"RingBench";
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                           windowClass.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 100, 0, 0, 0, nullptr, nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
+template <typename Redraw>
+double MedianMs(int runs, Redraw redraw)
+{
+    std::vector<double> costs;
+    for (int i = 0; i < runs; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        redraw();
+        costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(costs.begin(), costs.end());
+    return costs[costs.size() / 2];
+}
+
+void MeasureRedraws()
+{
+    const CString folder = GetExeFolder(false);
+    const std::string keyFile = Narrow(folder + L"Keys.xml");
+    ReadActions(keyFile);
+    ReadKeys(keyFile);
+    CKeyTable& table = *GetKeyTable();
+    g_nEdgeCount = 12;
+    table.m_fKeySize = 48;
+    table.m_fLayoutStartAngle = -90;
+    ComputeRingGeometry();
+    table.m_strPath = "03";
+    BuildRingSlots();
+    g_strFontName = L"Tahoma";
+    g_nFontSize = 12;
+    g_strCharFontName = L"Tahoma";
+    g_nCharFontSize = 14;
+
+    Gdiplus::Image background(folder + L"Background\\KorvLogo.png");
+    Gdiplus::Image face(folder + L"Clock\\trad.png");
+    Gdiplus::Image hour(folder + L"Clock\\trad_h.png"), minute(folder + L"Clock\\trad_m.png"),
+        second(folder + L"Clock\\trad_s.png"), dot(folder + L"Clock\\trad_dot.png"),
+        highlights(folder + L"Clock\\trad_highlights.png");
+    const ClockHands hands{&hour, &minute, &second, &dot, &highlights};
+
+    HWND window = CreateLayeredPopup();
+    CLayeredWindowHelperST helper;
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 254, AC_SRC_ALPHA};
+
+    CKeyPictures keyPictures;
+    RingWindowScene ring;
+    ring.bKeysActive = true;
+    ring.pKeyPictures = &keyPictures;
+    ring.pCenterImage = &background;
+    RingWindowScene clock;
+    clock.pCenterImage = &face;
+    clock.pClock = &hands;
+    clock.bShowSecondHand = true;
+
+    const int runs = 200;
+    const double ringMs = MedianMs(runs, [&] {
+        GetLocalTime(&ring.time);
+        table.m_mapHover[static_cast<int>(GetTickCount() % 10)] = true;  // one hot place, as under a pointer
+        RedrawRingWindow(window, helper, blend, ring);
+    });
+    const double clockMs = MedianMs(runs, [&] {
+        GetLocalTime(&clock.time);
+        RedrawRingWindow(window, helper, blend, clock);
+    });
+    std::printf("ring redraw  (%zu places): median %.2f ms = %.3f of the %.0f ms tick\n", table.m_vecSlots.size(),
+                ringMs, ringMs / kTickMs, kTickMs);
+    std::printf("clock redraw:             median %.2f ms = %.3f of the %.0f ms tick\n", clockMs, clockMs / kTickMs,
+                kTickMs);
+    DestroyWindow(window);
+    keyPictures.Release();
+}
+
+} // namespace
+
+int main()
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok)
+        return 1;
+    MeasureRedraws();
+    Gdiplus::GdiplusShutdown(token);
+    return 0;
+}
