@@ -1,0 +1,1 @@
+korv_add_unit_test(formatstring_tests SOURCES formatstring_test.cpp LIBS korv_ring)
