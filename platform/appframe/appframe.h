@@ -1,0 +1,6 @@
+#pragma once
+// Everything a program of the layer includes.
+#include "cstring.h"
+#include "dialog.h"
+#include "winapp.h"
+#include "wnd.h"

@@ -1,0 +1,75 @@
+#include "dialog.h"
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+INT_PTR CDialog::DoModal()
+{
+    const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+    m_bContinueModal = true;
+    m_nModalResult = -1;
+    {
+        CreationHook hook(*this);
+        CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner,
+                           &DialogProc, 0);
+    }
+    if (!m_hWnd)
+        return -1;
+    if (owner)
+        EnableWindow(owner, FALSE);
+
+    while (m_bContinueModal)
+    {
+        MSG msg;
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0)
+        {
+            // The quit request belongs to whoever runs the loop outside this one.
+            if (got == 0)
+                PostQuitMessage(static_cast<int>(msg.wParam));
+            m_nModalResult = -1;
+            break;
+        }
+        if (!PreTranslateMessage(&msg))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
+    // The owner comes back before the dialog goes, so that it is the one activated.
+    if (owner)
+        EnableWindow(owner, TRUE);
+    if (m_hWnd)
+    {
+        SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        DestroyWindow();
+    }
+    return m_nModalResult;
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_nModalResult = result;
+    m_bContinueModal = false;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) { return IsDialogMessageW(m_hWnd, msg); }
+
+BOOL CDialog::OnInitDialog() { return TRUE; }
+
+void CDialog::OnOK() { EndDialog(IDOK); }
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+// The window procedure of an attached dialog does all the work; the dialog manager's own
+// processing (DefDlgProc) then needs nothing from this procedure.
+INT_PTR CALLBACK CDialog::DialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }

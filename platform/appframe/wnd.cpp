@@ -1,0 +1,143 @@
+#include "wnd.h"
+
+#include "winapp.h"
+
+namespace {
+
+// The window property that holds the object of an attached window.
+constexpr wchar_t kObjectProperty[] = L"appframe.CWnd";
+
+thread_local CWnd* t_pendingOwner = nullptr;
+
+}  // namespace
+
+CWnd::~CWnd()
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    if (m_hWnd)
+        ::DestroyWindow(m_hWnd);
+}
+
+BOOL CWnd::DestroyWindow() { return ::DestroyWindow(m_hWnd); }
+
+BOOL CWnd::ShowWindow(int showCommand) { return ::ShowWindow(m_hWnd, showCommand); }
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
+{
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleBits(GWL_STYLE, remove, add, flags);
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleBits(GWL_EXSTYLE, remove, add, flags);
+}
+
+BOOL CWnd::ModifyStyleBits(int which, DWORD remove, DWORD add, UINT flags)
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLongW(m_hWnd, which));
+    const DWORD changed = (style & ~remove) | add;
+    if (changed == style)
+        return FALSE;
+    SetWindowLongW(m_hWnd, which, static_cast<LONG>(changed));
+    if (flags)
+        SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    return TRUE;
+}
+
+void CWnd::SetWindowText(const wchar_t* text) { ::SetWindowTextW(m_hWnd, text); }
+
+HMENU CWnd::GetSystemMenu(BOOL revert) const { return ::GetSystemMenu(m_hWnd, revert); }
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
+{
+    return reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL,
+                                                  reinterpret_cast<LPARAM>(icon)));
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback)
+{
+    return ::SetTimer(m_hWnd, id, elapse, callback);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (DispatchMessageMap(message, wParam, lParam, result))
+        return result;
+    // A command the window does not handle is the application's (help, for one).
+    if (message == WM_COMMAND)
+        if (CWinApp* app = AfxGetApp(); app && app->DispatchMessageMap(message, wParam, lParam, result))
+            return result;
+    return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pfnSuper)
+        return CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::Attach(HWND hwnd)
+{
+    m_hWnd = hwnd;
+    SetPropW(hwnd, kObjectProperty, this);
+    m_pfnSuper = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcThunk)));
+}
+
+void CWnd::Detach()
+{
+    SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    RemovePropW(m_hWnd, kObjectProperty);
+    m_pfnSuper = nullptr;
+    m_hWnd = nullptr;
+}
+
+LRESULT CALLBACK CWnd::WindowProcThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* wnd = static_cast<CWnd*>(GetPropW(hwnd, kObjectProperty));
+    if (!wnd)
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    const LRESULT result = wnd->WindowProc(message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        wnd->Detach();
+    return result;
+}
+
+CWnd::CreationHook::CreationHook(CWnd& owner)
+{
+    t_pendingOwner = &owner;
+    m_hook = SetWindowsHookExW(WH_CBT, &Filter, nullptr, GetCurrentThreadId());
+}
+
+CWnd::CreationHook::~CreationHook()
+{
+    t_pendingOwner = nullptr;
+    if (m_hook)
+        UnhookWindowsHookEx(m_hook);
+}
+
+LRESULT CALLBACK CWnd::CreationHook::Filter(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && t_pendingOwner)
+    {
+        const HWND hwnd = reinterpret_cast<HWND>(wParam);
+        // The input-method window that the system may create for the thread is not ours.
+        if (!(GetClassLongPtrW(hwnd, GCL_STYLE) & CS_IME))
+        {
+            t_pendingOwner->Attach(hwnd);
+            t_pendingOwner = nullptr;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}

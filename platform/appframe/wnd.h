@@ -1,0 +1,64 @@
+#pragma once
+// A window handle with its message map. Every window of the layer runs through one window
+// procedure (the thunk), which finds the object and calls its virtual WindowProc: the message
+// map first, then the window's original procedure.
+#include "cmdtarget.h"
+
+class CWnd : public CCmdTarget
+{
+public:
+    CWnd() = default;
+    // A window still open when its object goes is destroyed with it.
+    ~CWnd() override;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    BOOL DestroyWindow();
+    BOOL ShowWindow(int showCommand);
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    // Change the style or the extended style; with flags, SetWindowPos applies them
+    // (SWP_FRAMECHANGED...). FALSE when the style stays as it was.
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+    void SetWindowText(const wchar_t* text);
+    HMENU GetSystemMenu(BOOL revert) const;
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback);
+
+    // The modal loop offers each message here before dispatching it; TRUE means handled.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+
+    HWND m_hWnd = nullptr;
+
+protected:
+    // Sees every message of the window first.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window's own processing: the procedure it had before the object took it over.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Takes over a window: binds it to this object and routes its messages through the thunk.
+    // Windows created by others (property pages) are attached from their dialog procedure.
+    void Attach(HWND hwnd);
+
+    // While it lives, the next window created on this thread is attached to its owner before
+    // that window sees its first message, so even WM_NCCREATE and WM_CREATE reach the map.
+    class CreationHook
+    {
+    public:
+        explicit CreationHook(CWnd& owner);
+        ~CreationHook();
+        CreationHook(const CreationHook&) = delete;
+        CreationHook& operator=(const CreationHook&) = delete;
+
+    private:
+        static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam);
+        HHOOK m_hook;
+    };
+
+private:
+    BOOL ModifyStyleBits(int which, DWORD remove, DWORD add, UINT flags);
+    static LRESULT CALLBACK WindowProcThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void Detach();
+
+    WNDPROC m_pfnSuper = nullptr;
+};

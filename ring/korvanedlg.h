@@ -1,0 +1,42 @@
+#pragma once
+// The program's only top-level window: a modal dialog shown as a borderless, topmost tool
+// window with no taskbar button. It lives for the whole run of the program.
+#include "appframe.h"
+
+#include <string>
+
+class CKorvaneDlg : public CDialog
+{
+public:
+    CKorvaneDlg();
+    // Saves the settings and lets go of what the window holds.
+    ~CKorvaneDlg() override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    // Reads the work area and, the first time, moves the window to its start place and shows it.
+    void PlaceWindow();
+
+    // The tray icon and the options sheet come first here.
+    float m_fLastPointerX = 0;
+    float m_fLastPointerY = 0;
+    bool m_bKeysShown = false;
+    // The layered-window helper comes here.
+    bool m_bPlaced = false;
+    int m_nWorkAreaWidth = 0;
+    BLENDFUNCTION m_blend{};
+    int m_nCenterImageWidth = 0;
+    HICON m_hIconApp = nullptr;
+    std::string m_strSettingsElement = "Config";
+    // The four option pages come here.
+    bool m_bRightDragging = false;
+    bool m_bClockPresent = true;
+    CString m_strCenterImage;
+    // The clock images come here.
+    int m_nRepaintCounter = 0;
+    CString m_strExeFolder;
+
+    DECLARE_MESSAGE_MAP()
+};
