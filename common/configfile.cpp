@@ -34,14 +34,15 @@ CString FromOemText(const std::string& bytes)
     return CString(text);
 }
 
-// What SaveFile prints into a text-mode file: the printed document with every line feed as CRLF.
+// What TinyXML's SaveFile prints into a text-mode file: every line feed becomes CRLF. Its printer
+// lays elements, attributes, comments and the declaration out exactly as SaveFile does; only mixed
+// text and element content, which no settings writer makes, would be spaced differently.
 std::string PrintedDocument(const TiXmlDocument& document)
 {
     TiXmlPrinter printer;
     document.Accept(&printer);
     std::string bytes;
-    bytes.reserve(printer.Size() + printer.Size() / 16);
-    for (const char c : std::string(printer.CStr(), printer.Size()))
+    for (const char c : printer.Str())
     {
         if (c == '\n')
             bytes += '\r';

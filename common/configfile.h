@@ -26,7 +26,7 @@ TiXmlElement& AddElement(TiXmlNode& parent, const char* name);
 void SetVersionAttribute(TiXmlElement& element, const wchar_t* exePath);
 
 // Integers are written with "%d" and read as atoi reads them (an out-of-range number is clamped);
-// a missing attribute reads as 0.
+// a missing attribute reads as 0. "Keys.xml" stores its numbers the same way.
 int GetIntAttribute(const TiXmlElement& element, const char* name);
 void SetIntAttribute(TiXmlElement& element, const char* name, int value);
 

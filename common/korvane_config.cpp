@@ -159,21 +159,6 @@ void WriteTheme(TiXmlElement& theme, CCFGTheme& page)
     SetTextAttribute(theme, "ClockTheme", g_strClockTheme);
     SetIntAttribute(theme, "IsShowSecondHand", page.m_bIsShowSecondHand);
 }
-
-std::wstring RunningExecutablePath()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;)
-    {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size())
-        {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
 }  // namespace
 
 CKorvaneSettings::CKorvaneSettings()
@@ -211,7 +196,7 @@ void WriteConfig(CKorvaneSettings& window, const std::string& path)
 {
     TiXmlDocument document;
     TiXmlElement& settings = StartConfigDocument(document, window.m_strSettingsElement);
-    SetVersionAttribute(settings, RunningExecutablePath().c_str());
+    SetVersionAttribute(settings, ExecutablePath());
     WriteGeneral(AddElement(settings, "General"), *window.m_pGeneralPage);
     WriteSounds(AddElement(settings, "Sounds"), *window.m_pSoundsPage);
     WriteOSK(AddElement(settings, "OSK"), *window.m_pOSKPage);

@@ -9,12 +9,13 @@
 #include <string>
 
 // The homes of the settings besides the globals: the four option pages and the name of the settings
-// element. The main window is one of these; its pages live as long as it does, and reading and
-// writing the file reach them whether or not the options sheet is open.
+// element. The main window derives from this, so the reader and writer take the window itself; the
+// pages live as long as it does and are reached whether or not the options sheet is open.
 class CKorvaneSettings
 {
 public:
-    // Sets the main window's defaults of the globals and creates the pages with theirs.
+    // Sets the main window's defaults of the globals (the two default pictures, sounds on until the
+    // file is first read or written) and creates the pages with theirs.
     CKorvaneSettings();
 
     std::string m_strSettingsElement = "Config";

@@ -1,20 +1,12 @@
 #include "keyfile.h"
+#include "configfile.h"
 #include "keytable.h"
-#include <cstdlib>
 #include <tinyxml.h>
 
 namespace
 {
 constexpr int kKeyStringType = 1;
 constexpr int kLinkType = 2;
-
-// Numbers read as the C library's atoi reads them on Windows, where long is 32 bits wide: blanks,
-// a sign, digits up to the first other character; no digits, or no attribute, give 0.
-int NumberAttribute(const TiXmlElement& element, const char* name)
-{
-    const char* text = element.Attribute(name);
-    return text ? static_cast<int>(std::strtol(text, nullptr, 10)) : 0;
-}
 
 // The document's first element, or null when the file cannot be loaded or has no element.
 const TiXmlElement* LoadRoot(TiXmlDocument& document)
@@ -44,13 +36,13 @@ void ReadActions(const std::string& path)
         return;
     CKeyTable& table = *GetKeyTable();
     ForEachEntry(*root, "Action", [&table](const TiXmlElement& group, const TiXmlElement& action) {
-        const int type = NumberAttribute(group, "Type");
+        const int type = GetIntAttribute(group, "Type");
         const char* text = type == kKeyStringType ? action.Attribute("KeyCode")
                          : type == kLinkType      ? action.Attribute("Link")
                                                   : nullptr;
         if (!text)
             return;
-        const int id = NumberAttribute(action, "ActionID");
+        const int id = GetIntAttribute(action, "ActionID");
         table.m_mapAction[id] = text;
         table.m_mapActionType[id] = type;
     });
@@ -71,7 +63,7 @@ void ReadKeys(const std::string& path)
         if (!id || !caption)
             return;
         table.m_mapCaption[id] = caption;
-        const int actionId = NumberAttribute(key, "ActionID");
+        const int actionId = GetIntAttribute(key, "ActionID");
         if (actionId == 0)
             return;  // keeps whatever an earlier entry of the same id bound
         table.m_mapActionId[id] = actionId;

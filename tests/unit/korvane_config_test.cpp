@@ -121,7 +121,11 @@ BOOL WINAPI WriteThenFail(HANDLE file, LPCVOID data, DWORD size, LPDWORD written
 class ConfigFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    void SetUp() override
+    {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        SetAutoStart(FALSE);
+    }
     void TearDown() override
     {
         g_pfnReplacementWrite = WriteFile;
@@ -141,7 +145,6 @@ protected:
 
 TEST_F(ConfigFileTest, FirstSaveWritesTheDefaultsInTheirLayout)
 {
-    ASSERT_FALSE(Exists(OwnShortcut()));
     Write();
 
     const std::string exeFolder = OemBytes(Folder(OwnPath()));
