@@ -87,7 +87,7 @@ CWaveBox* GetWaveBox()
     return g_pWaveBox;
 }
 
-CWaveBox::CWaveBox() : m_channels{}, m_sounds{}, m_nSoundCount(0), m_bStarted(FALSE)
+CWaveBox::CWaveBox() : m_channels{}, m_sounds{}, m_nSoundCount(0), m_bRunning(FALSE), m_bStarted(FALSE)
 {
     m_hThread = CreateThread(nullptr, 0, PlayerThread, this, CREATE_SUSPENDED, nullptr);
     for (WAVECHANNEL& channel : m_channels)

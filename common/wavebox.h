@@ -62,7 +62,7 @@ private:
     WAVESOUND m_sounds[kMaxSounds];
     // Load fills a record before it raises the count; the count publishes the record to the thread.
     std::atomic<UINT32> m_nSoundCount;
-    BOOL m_bRunning = FALSE;
+    BOOL m_bRunning;
     HANDLE m_hThread;
     BOOL m_bStarted;
 

@@ -41,9 +41,9 @@ int main(int argc, char** argv)
         QueryPerformanceCounter(&start);
         box.Play(0);
         bool busy = false;
-        while (WaveBoxInspector::Ring(box, 0) == 0)
+        while (WaveBoxInspector::Channel(box, 0).nRing == 0)
         {
-            if (!busy && WaveBoxInspector::Busy(box, 0))
+            if (!busy && WaveBoxInspector::Channel(box, 0).bBusy)
             {
                 QueryPerformanceCounter(&now);
                 opened.push_back(Milliseconds(start, now));
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         written.push_back(Milliseconds(start, now));
         if (!busy)
             opened.push_back(written.back());
-        if (!WaitUntil([&] { return !WaveBoxInspector::Busy(box, 0); }))
+        if (!WaitUntil([&] { return !WaveBoxInspector::Channel(box, 0).bBusy; }))
             return 1;
     }
     // What opening a device costs by itself, outside the player.

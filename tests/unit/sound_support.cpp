@@ -52,10 +52,10 @@ bool WaveBoxInspector::Requested(const CWaveBox& box, UINT index)
     return box.m_sounds[index].bRequested;
 }
 
-bool WaveBoxInspector::Busy(const CWaveBox& box, UINT channel)
+WAVECHANNEL WaveBoxInspector::Channel(const CWaveBox& box, UINT channel)
 {
     Locked lock;
-    return box.m_channels[channel].bBusy;
+    return box.m_channels[channel];
 }
 
 UINT WaveBoxInspector::BusyCount(const CWaveBox& box)
@@ -63,24 +63,6 @@ UINT WaveBoxInspector::BusyCount(const CWaveBox& box)
     Locked lock;
     return static_cast<UINT>(std::count_if(std::begin(box.m_channels), std::end(box.m_channels),
                                            [](const WAVECHANNEL& channel) { return channel.bBusy; }));
-}
-
-LONG WaveBoxInspector::FreeBuffers(const CWaveBox& box, UINT channel)
-{
-    Locked lock;
-    return box.m_channels[channel].nFreeBuffers;
-}
-
-UINT WaveBoxInspector::Ring(const CWaveBox& box, UINT channel)
-{
-    Locked lock;
-    return box.m_channels[channel].nRing;
-}
-
-HWAVEOUT WaveBoxInspector::Device(const CWaveBox& box, UINT channel)
-{
-    Locked lock;
-    return box.m_channels[channel].hWaveOut;
 }
 
 Bytes Pattern(size_t size, unsigned seed)

@@ -15,11 +15,8 @@ struct WaveBoxInspector
     static UINT32 SoundCount(const CWaveBox& box) { return box.m_nSoundCount; }
     static HANDLE Thread(const CWaveBox& box) { return box.m_hThread; }
     static bool Requested(const CWaveBox& box, UINT index);
-    static bool Busy(const CWaveBox& box, UINT channel);
+    static WAVECHANNEL Channel(const CWaveBox& box, UINT channel);  // a copy of the record
     static UINT BusyCount(const CWaveBox& box);
-    static LONG FreeBuffers(const CWaveBox& box, UINT channel);
-    static UINT Ring(const CWaveBox& box, UINT channel);
-    static HWAVEOUT Device(const CWaveBox& box, UINT channel);
 };
 
 // The Windows name of a folder or file that the test bench gives as a Unix path.

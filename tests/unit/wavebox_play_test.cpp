@@ -40,24 +40,24 @@ TEST(WaveBoxSink, PlayedClickReachesTheDevice)
     const Bytes samples = Pattern(3 * CWaveBox::kBufferSize + 100, 11);
     ASSERT_EQ(player.Load(WriteScratchFile(L"click.wav", WavFile(samples)).c_str()), 1);
     ASSERT_EQ(player.Play(0), 1);
-    ASSERT_TRUE(WaitUntil([&] { return W::Busy(player, 0); }));
-    ASSERT_TRUE(WaitUntil([&] { return !W::Busy(player, 0); }));
+    ASSERT_TRUE(WaitUntil([&] { return W::Channel(player, 0).bBusy; }));
+    ASSERT_TRUE(WaitUntil([&] { return !W::Channel(player, 0).bBusy; }));
     EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(samples) == 1; }, 2000));
-    EXPECT_EQ(W::FreeBuffers(player, 0), CWaveBox::kRingSize);
+    EXPECT_EQ(W::Channel(player, 0).nFreeBuffers, CWaveBox::kRingSize);
 }
 
 TEST_F(WaveBoxPlayback, OnePassPlaysOnceLaterPassesOverlap)
 {
     ASSERT_EQ(LoadSound(L"long.wav", kLongSamples), 1);
     PlayAndWaitTaken(0);
-    ASSERT_TRUE(W::Busy(*box, 0));
+    ASSERT_TRUE(W::Channel(*box, 0).bBusy);
 
     // Two requests before the next pass are one playback, on the next free channel.
     ASSERT_EQ(box->Play(0), 1);
     ASSERT_EQ(box->Play(0), 1);
     ASSERT_TRUE(WaitUntil([&] { return !W::Requested(*box, 0); }));
-    EXPECT_TRUE(W::Busy(*box, 0));
-    EXPECT_TRUE(W::Busy(*box, 1));
+    EXPECT_TRUE(W::Channel(*box, 0).bBusy);
+    EXPECT_TRUE(W::Channel(*box, 1).bBusy);
     Sleep(50);
     EXPECT_EQ(W::BusyCount(*box), 2u);
 
@@ -81,7 +81,7 @@ TEST_F(WaveBoxPlayback, RequestWaitsWhileEveryChannelIsBusy)
 
     // The first channel to finish is the first one started; the click takes it.
     ASSERT_TRUE(WaitUntil([&] { return !W::Requested(*box, 1); }, 30000));
-    EXPECT_TRUE(W::Busy(*box, 0));
+    EXPECT_TRUE(W::Channel(*box, 0).bBusy);
     ASSERT_TRUE(WaitUntil([&] { return AllIdle(); }, 30000));
     EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(click) == 1; }, 2000));
     EXPECT_EQ(CapturesHolding(kLongSamples), CWaveBox::kChannelCount);
@@ -95,8 +95,8 @@ TEST_F(WaveBoxPlayback, DestroyWhilePlayingEndsTheThreadAndClosesEveryDevice)
     std::vector<HWAVEOUT> devices;
     for (UINT i = 0; i < 3; ++i)
     {
-        ASSERT_TRUE(W::Busy(*box, i));
-        devices.push_back(W::Device(*box, i));
+        ASSERT_TRUE(W::Channel(*box, i).bBusy);
+        devices.push_back(W::Channel(*box, i).hWaveOut);
     }
     HANDLE thread;
     ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), W::Thread(*box), GetCurrentProcess(), &thread, 0, FALSE,
@@ -118,15 +118,15 @@ TEST_F(WaveBoxPlayback, ChannelRecoversWhenItsDeviceGoesAway)
 {
     ASSERT_EQ(LoadSound(L"long.wav", kLongSamples), 1);
     PlayAndWaitTaken(0);
-    ASSERT_TRUE(WaitUntil([&] { return W::FreeBuffers(*box, 0) < CWaveBox::kRingSize; }));
-    const HWAVEOUT device = W::Device(*box, 0);
+    ASSERT_TRUE(WaitUntil([&] { return W::Channel(*box, 0).nFreeBuffers < CWaveBox::kRingSize; }));
+    const HWAVEOUT device = W::Channel(*box, 0).hWaveOut;
     ASSERT_TRUE(WaitUntil([&] {
         waveOutReset(device);
         return waveOutClose(device) == MMSYSERR_NOERROR;
     }));
 
-    ASSERT_TRUE(WaitUntil([&] { return !W::Busy(*box, 0); }, 5000)) << "the channel stays busy for ever";
-    EXPECT_EQ(W::FreeBuffers(*box, 0), CWaveBox::kRingSize);
+    ASSERT_TRUE(WaitUntil([&] { return !W::Channel(*box, 0).bBusy; }, 5000)) << "the channel stays busy for ever";
+    EXPECT_EQ(W::Channel(*box, 0).nFreeBuffers, CWaveBox::kRingSize);
 
     const Bytes click = Pattern(2000, 13);
     ASSERT_EQ(LoadSound(L"click.wav", click), 2);
