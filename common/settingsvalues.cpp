@@ -1,0 +1,3 @@
+#include "settingsvalues.h"
+
+int g_nEdgeCount = 12;

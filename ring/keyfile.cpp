@@ -1,0 +1,85 @@
+#include "keyfile.h"
+#include "keytable.h"
+#include <cstdlib>
+#include <tinyxml.h>
+
+namespace
+{
+constexpr int kKeyStringType = 1;
+constexpr int kLinkType = 2;
+
+// Numbers read as the C library's atoi reads them on Windows, where long is 32 bits wide: blanks,
+// a sign, digits up to the first other character; no digits give 0, too many saturate.
+int ReadNumber(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
+
+int NumberAttribute(const TiXmlElement& element, const char* name)
+{
+    const char* text = element.Attribute(name);
+    return text ? ReadNumber(text) : 0;
+}
+
+// The document's first element, or null when the file cannot be loaded or has no element.
+const TiXmlElement* LoadRoot(TiXmlDocument& document)
+{
+    return document.LoadFile() ? document.FirstChildElement() : nullptr;
+}
+
+// Calls visit(group, entry) for every child named entryName of every group under the root, in
+// document order; anything else, at any level, is passed over.
+template <typename Visit>
+void ForEachEntry(const TiXmlElement& root, const char* entryName, Visit visit)
+{
+    for (const TiXmlElement* group = root.FirstChildElement(); group; group = group->NextSiblingElement())
+    {
+        for (const TiXmlElement* entry = group->FirstChildElement(entryName); entry;
+             entry = entry->NextSiblingElement(entryName))
+            visit(*group, *entry);
+    }
+}
+}
+
+void ReadActions(const std::string& path)
+{
+    TiXmlDocument document(path);
+    const TiXmlElement* root = LoadRoot(document);
+    if (!root)
+        return;
+    CKeyTable& table = *GetKeyTable();
+    ForEachEntry(*root, "Action", [&table](const TiXmlElement& group, const TiXmlElement& action) {
+        const int type = NumberAttribute(group, "Type");
+        const char* text = type == kKeyStringType ? action.Attribute("KeyCode")
+                         : type == kLinkType      ? action.Attribute("Link")
+                                                  : nullptr;
+        if (!text)
+            return;
+        const int id = NumberAttribute(action, "ActionID");
+        table.m_mapAction[id] = text;
+        table.m_mapActionType[id] = type;
+    });
+}
+
+void ReadKeys(const std::string& path)
+{
+    TiXmlDocument document(path);
+    const TiXmlElement* root = LoadRoot(document);
+    if (!root)
+        return;  // the keys in force stay
+    CKeyTable& table = *GetKeyTable();
+    table.m_mapCaption.clear();
+    table.m_mapKeyString.clear();
+    ForEachEntry(*root, "Key", [&table](const TiXmlElement&, const TiXmlElement& key) {
+        const char* id = key.Attribute("OID");
+        const char* caption = key.Attribute("Name");
+        if (!id || !caption)
+            return;
+        table.m_mapCaption[id] = caption;
+        const int actionId = NumberAttribute(key, "ActionID");
+        if (actionId == 0)
+            return;  // keeps whatever an earlier entry of the same id bound
+        table.m_mapActionId[id] = actionId;
+        // The action's text is copied now: actions must be read before keys.
+        const auto action = table.m_mapAction.find(actionId);
+        table.m_mapKeyString[id] = action != table.m_mapAction.end() ? action->second : std::string();
+    });
+    table.Reset();
+}
