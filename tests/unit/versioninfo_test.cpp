@@ -1,4 +1,5 @@
 #include "fileversioninfo.h"
+#include "programfolder.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
@@ -12,10 +13,7 @@ namespace {
 // The fixture programs are built beside this test.
 std::wstring Fixture(const wchar_t* name)
 {
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.rfind(L'\\') + 1) + name + L".exe";
+    return (GetExeFolder(false) + name + L".exe").str();
 }
 
 void ExpectEmpty(const CFileVersionInfo& info)
