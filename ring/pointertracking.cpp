@@ -51,8 +51,9 @@ RingFrame FrameOf(const CKeyTable& keys)
     return frame;
 }
 
-// Clockwise angle of the position from the ring's start, in radians; 0 to 2 pi for the start
-// angles the ring uses, straight up with the start at -90 giving exactly 2 pi (no place).
+// Clockwise angle of the position from the ring's start, radians. A start from -270 to 90 gives
+// 0 to 2 pi in every direction (straight up with the default -90 gives exactly 2 pi, in no
+// place); other starts leave some directions outside every sector.
 float PositionAngle(const RingFrame& frame, float x, float y)
 {
     const float degrees = static_cast<float>(
@@ -72,7 +73,7 @@ int ValueOrZero(const std::map<Key, int>& map, const Key& key)
 }
 
 // NEXT: the following page of the current level, wrapping after the last one. A level that
-// fits on one page has nothing to turn to, and no rebuild follows.
+// fits on one page, or a ring without key places, has nothing to turn to: no rebuild follows.
 void TurnPage(CKeyTable& keys)
 {
     const int perPage = keys.m_nPagePoints - 3;
@@ -92,7 +93,7 @@ void TurnPage(CKeyTable& keys)
 // key with ids below it is entered as a level.
 void Navigate(CKeyTable& keys, std::string& key)
 {
-    const std::string caption = keys.m_mapCaption[key];
+    const std::string caption = keys.m_mapCaption.at(key);
     if (caption == MAIN_CAPTION)
     {
         key.clear();
@@ -122,7 +123,7 @@ void OpenLink(const std::string& link)
 void Act(CKeyTable& keys, const std::string& key)
 {
     const int actionId = ValueOrZero(keys.m_mapActionId, key);
-    const std::string text = keys.m_mapKeyString[key];
+    const std::string text = keys.m_mapKeyString.at(key);
     switch (ValueOrZero(keys.m_mapActionType, actionId))
     {
     case actionKeyString:
