@@ -87,17 +87,9 @@ void FormatInteger(const FORMATARG& arg, const wchar_t* spec, long long& alignme
         if (explicitSign)
             ++modifiers;
         const bool zeroPad = width >= 0 && *modifiers == L'0';
-        wchar_t printfFormat[16] = L"%";
-        if (explicitSign)
-            wcscat(printfFormat, L"+");
-        if (zeroPad)
-            wcscat(printfFormat, L"0");
-        if (width >= 0)
-            wcscat(printfFormat, L"*");
-        if (is64)
-            wcscat(printfFormat, L"I64");
-        const wchar_t letterText[2] = {letter, 0};
-        wcscat(printfFormat, letterText);
+        wchar_t printfFormat[16];
+        PrintWideText(printfFormat, 16, L"%%%ls%ls%ls%ls%lc", explicitSign ? L"+" : L"", zeroPad ? L"0" : L"",
+                      width >= 0 ? L"*" : L"", is64 ? L"I64" : L"", letter);
         if (is64 && width >= 0)
             PrintWideText(work, WORK_CHARS, printfFormat, width, arg.value);
         else if (is64)
@@ -179,13 +171,8 @@ void FormatDouble(const FORMATARG& arg, const FORMATARG* const* args, const wcha
     case L'G':
     {
         const int width = TakeWidth(alignment);
-        wchar_t printfFormat[8] = L"%";
-        if (width >= 0)
-            wcscat(printfFormat, L"*");
-        if (hasPrecision)
-            wcscat(printfFormat, L".*");
-        const wchar_t letterText[2] = {letter, 0};
-        wcscat(printfFormat, letterText);
+        wchar_t printfFormat[8];
+        PrintWideText(printfFormat, 8, L"%%%ls%ls%lc", width >= 0 ? L"*" : L"", hasPrecision ? L".*" : L"", letter);
         if (width >= 0 && hasPrecision)
             PrintWideText(work, WORK_CHARS, printfFormat, width, precision, value);
         else if (width >= 0)

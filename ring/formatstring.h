@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
 
 enum FormatArgType : INT32
 {

@@ -9,13 +9,11 @@ constexpr int kKeyStringType = 1;
 constexpr int kLinkType = 2;
 
 // Numbers read as the C library's atoi reads them on Windows, where long is 32 bits wide: blanks,
-// a sign, digits up to the first other character; no digits give 0, too many saturate.
-int ReadNumber(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
-
+// a sign, digits up to the first other character; no digits, or no attribute, give 0.
 int NumberAttribute(const TiXmlElement& element, const char* name)
 {
     const char* text = element.Attribute(name);
-    return text ? ReadNumber(text) : 0;
+    return text ? static_cast<int>(std::strtol(text, nullptr, 10)) : 0;
 }
 
 // The document's first element, or null when the file cannot be loaded or has no element.
