@@ -55,12 +55,12 @@ calc() { awk "BEGIN { printf \"%.3f\", $* }"; }
 whole() { awk "BEGIN { printf \"%d\", $* }"; }          # truncated towards zero
 bigpx() { whole "($1) * $S"; }
 circle() { echo "circle $1,$2 $1,$(calc "$2 - $3")"; }       # centre x, y, radius
-# Runs an MVG snippet once per step of a full turn, turned about (cx, cy): <cx> <cy> <count> <mvg>
-# The snippet sees the step number as %k (0 is 12 o'clock).
+# <cx> <cy> <count> <mvg>: the MVG snippet once per step of a full turn about (cx, cy), the
+# first step at twelve o'clock.
 around() {
   local out="" k
   for ((k = 0; k < $3; k++)); do
-    out+=" push graphic-context translate $1,$2 rotate $(calc "360 * $k / $3") ${4//%k/$k} pop graphic-context"
+    out+=" push graphic-context translate $1,$2 rotate $(calc "360 * $k / $3") $4 pop graphic-context"
   done
   echo "$out"
 }
@@ -151,8 +151,8 @@ make_icon() {
 }
 
 # ---------------------------------------------------------------------------------------------
-# Clock themes. Face 232 x 232 with the dial around the pivot (117, 117); the painter's date box
-# covers (154, 110) to (168, 124).
+# Clock themes. Face 232 x 232 with the dial around the centre of the pivot pixel (117, 117); the
+# painter's date box covers the pixels (154, 110) to (168, 124).
 F=232 P=117.5 G=231
 date_window() { # <fill> <frame>: MVG of the white window under the painter's date box
   echo "fill '$1' stroke '$2' stroke-width 0.8 roundrectangle 152,108 171,127 1.5,1.5 stroke none"
@@ -230,8 +230,8 @@ glass() {
   local g=$work/glass c=$(calc "$G / 2")
   linear "$g-sheen.png" $G $G 180 "rgba(255,255,255,$2)" 'rgba(255,255,255,0)'
   layer "$g-shape.png" $G $G "fill white ellipse $c,$(calc "$c - 70") 84,40 0,360"
-  "$IM" "$g-shape.png" -blur 0x$(bigpx 6) \( +clone -alpha transparent -fill white \
-        -draw "$(at) $(circle $c $c "$3")" \) -compose DstIn -composite "$g-shape.png"
+  "$IM" "$g-shape.png" -blur 0x$(bigpx 6) "$g-shape.png"
+  shaped "$g-shape.png" "$g-shape.png" "$(circle $c $c "$3")"
   clip "$g-big.png" "$g-sheen.png" "$g-shape.png"
   finish "$1" "$g-big.png" $G $G
 }
