@@ -14,22 +14,28 @@
 #   neighbouring key circles touch. Outer circle L = R + 24 = 116.73; keys' inner edge
 #   R - 24 = 68.73. Centre M = (trunc(R) + 99) AND NOT 99 = 191 AND 0xFF9C = 156; the centre lies
 #   at M + 24 = 180 and the window is 360 x 360.
-#   Clock face: 232 x 232, the diameter of the outer circle, so the clock at rest covers the same
-#   disc as the ring. The painter centres the face on the ring centre and turns the hands about the
-#   pivot (w / 2 + 1, h / 2 + 1) = (117, 117) of the face, so the dial is drawn around (117, 117),
-#   not around the picture's middle. Date box: the painter outlines 14 x 14 at
-#   ((2 * 232) / 3, 232 / 2 - 6) = (154, 110), level with the pivot, and writes the day there in
-#   8-point Tahoma; the face has a white window under it.
-#   Hands: each is turned about the middle (w / 2, h / 2) of its own picture (integer halves), so
-#   a hand picture is as tall as twice its longest reach and the hand's axis is at its middle. The
-#   second hand is drawn from the source point (-1, -1), which moves its axis to
-#   (w / 2 - 1, h / 2 - 1); its last column and row are not drawn. The cap and the highlights
-#   are drawn unturned and centred on the pivot, so they are drawn around their own middle.
+# The painter works in GDI+ coordinates, where a whole number is the centre of a pixel: an image
+# laid unturned at a whole position is copied pixel for pixel, and a turned hand's pixel
+# (w / 2, h / 2) lands on the pivot pixel. So every picture below is centred on a pixel centre.
+#   Clock face: 232 x 232, about the diameter of the outer circle, so the clock at rest covers the
+#   disc the ring covers. It is laid with its top-left at (180 - 116, 180 - 116); the pivot is its
+#   pixel (232 / 2 + 1, 232 / 2 + 1) = (117, 117), so the dial is drawn around that pixel's centre
+#   (117.5, 117.5), not around the picture's middle.
+#   Date box: the painter outlines 14 x 14 at ((2 * 232) / 3, 232 / 2 - 6) = (154, 110), that is
+#   pixels 154..168 and 110..124, level with the pivot, and writes the day from (154, 110) in
+#   8-point Tahoma. The face has a white window from (152, 108) to (171, 127) under it.
+#   Hands: each turns about its pixel (w / 2, h / 2) (integer halves), so hand pictures have odd
+#   sizes with that pixel in the very middle, and are as tall as twice the hand's reach. The
+#   second hand is drawn from the source point (-1, -1), which moves its axis to the pixel
+#   (w / 2 - 1, h / 2 - 1) and leaves out its last column and row.
+#   Cap and highlights are laid unturned with their pixel (w / 2, h / 2) on the pivot: odd sizes
+#   (17 and 231) put it in their middle.
 #   Key pictures: stretched to the key size, 48 x 48 by default, so they are 48 x 48 (exact there,
 #   scaled down for 32 and up for 64).
 #   Centre picture (KorvLogo.png, shown in the middle of the ring): its width is the radius of the
 #   zone whose press turns the ring back into the clock. 64 px keeps that zone inside the keys'
-#   inner edge (64 < 68.73), so a press on a key never toggles; the picture itself is a 64 px disc.
+#   inner edge (64 < 68.73), so a press on a key never toggles; the picture itself is a 64 px disc
+#   laid at (180 - 32, 180 - 32).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 IM=${IM:-/usr/bin/convert}
@@ -49,12 +55,12 @@ calc() { awk "BEGIN { printf \"%.3f\", $* }"; }
 whole() { awk "BEGIN { printf \"%d\", $* }"; }          # truncated towards zero
 bigpx() { whole "($1) * $S"; }
 circle() { echo "circle $1,$2 $1,$(calc "$2 - $3")"; }       # centre x, y, radius
-# Runs an MVG snippet once per step of a full turn, turned about (cx, cy): <cx> <cy> <count> <mvg>
-# The snippet sees the step number as %k (0 is 12 o'clock).
+# <cx> <cy> <count> <mvg>: the MVG snippet once per step of a full turn about (cx, cy), the
+# first step at twelve o'clock.
 around() {
   local out="" k
   for ((k = 0; k < $3; k++)); do
-    out+=" push graphic-context translate $1,$2 rotate $(calc "360 * $k / $3") ${4//%k/$k} pop graphic-context"
+    out+=" push graphic-context translate $1,$2 rotate $(calc "360 * $k / $3") $4 pop graphic-context"
   done
   echo "$out"
 }
@@ -145,9 +151,9 @@ make_icon() {
 }
 
 # ---------------------------------------------------------------------------------------------
-# Clock themes. Face 232 x 232 with the dial around the pivot (117, 117); the painter's date box
-# covers (154, 110) to (168, 124).
-F=232 P=117
+# Clock themes. Face 232 x 232 with the dial around the centre of the pivot pixel (117, 117); the
+# painter's date box covers the pixels (154, 110) to (168, 124).
+F=232 P=117.5 G=231
 date_window() { # <fill> <frame>: MVG of the white window under the painter's date box
   echo "fill '$1' stroke '$2' stroke-width 0.8 roundrectangle 152,108 171,127 1.5,1.5 stroke none"
 }
@@ -165,9 +171,10 @@ numerals() { # <canvas> <font> <size> <colour> <outer radius> <labels...>
     k=$((k + 1))
   done
 }
-# <out> <w> <h> <axis x> <axis y> <mvg around (0, 0), pointing up>: one hand picture.
+# <out> <w> <h> <axis shift> <mvg around (0, 0), pointing up>: one hand picture, its axis at the
+# centre of pixel (w / 2 - shift, h / 2 - shift); odd sizes put that pixel in the very middle.
 hand() {
-  layer "$work/hand_big.png" "$2" "$3" "translate $4,$5 $6"
+  layer "$work/hand_big.png" "$2" "$3" "translate $(calc "int($2 / 2) - $4 + 0.5"),$(calc "int($3 / 2) - $4 + 0.5") $5"
   # A soft, direction-free shade keeps the hand off the dial at any angle.
   "$IM" "$work/hand_big.png" \( +clone -fill 'rgba(0,0,0,0.45)' -colorize 100 -channel A -evaluate multiply 0.45 \
         +channel -blur 0x$(bigpx 1.2) \) +swap -background none -flatten "$work/hand_big.png"
@@ -194,39 +201,39 @@ clock_trad() {
   stack "$t-big.png" "$t-l1.png" "$t-edge.png" "$t-l2.png" "$t-l3.png" "$t-track.png"
   numerals "$t-big.png" C059-Roman 15 '#262219' 89 XII I II III IIII V VI VII VIII IX X XI
   ink "$work/name.png" "KORVANE" C059-Roman 7 '#6f6552' 1.2
-  place "$t-big.png" "$work/name.png" $P $((P - 42))
+  place "$t-big.png" "$work/name.png" $P "$(calc "$P - 42")"
   finish "$clock/trad.png" "$t-big.png" $F $F
 
   # Leaf hands in blued steel, a red seconds hand with a counterweight.
   local blue='#131a27'
-  hand "$clock/trad_h.png" 20 124 10 62 "fill '$blue'
-      path 'M 0,-58 C 5.5,-45 6.5,-26 3.4,-9 L 3,7 C 2.6,9 -2.6,9 -3,7 L -3.4,-9 C -6.5,-26 -5.5,-45 0,-58 Z'
+  hand "$clock/trad_h.png" 21 125 0 "fill '$blue'
+      path 'M 0,-58 C 5.5,-45 6.5,-26 3.4,-9 L 3,3 C 2.6,5 -2.6,5 -3,3 L -3.4,-9 C -6.5,-26 -5.5,-45 0,-58 Z'
       $(circle 0 0 5.5)"
-  hand "$clock/trad_m.png" 16 184 8 92 "fill '$blue'
-      path 'M 0,-89 C 3.9,-70 4.5,-40 2.5,-9 L 2.3,11 C 2,13 -2,13 -2.3,11 L -2.5,-9 C -4.5,-40 -3.9,-70 0,-89 Z'
+  hand "$clock/trad_m.png" 17 185 0 "fill '$blue'
+      path 'M 0,-89 C 3.9,-70 4.5,-40 2.5,-9 L 2.3,7 C 2,9 -2,9 -2.3,7 L -2.5,-9 C -4.5,-40 -3.9,-70 0,-89 Z'
       $(circle 0 0 4.5)"
   # Drawn from (-1, -1): the axis is one pixel up and left of the middle, the last column and
   # row stay empty.
-  hand "$clock/trad_s.png" 12 204 5 101 "fill '#b3172c'
+  hand "$clock/trad_s.png" 13 205 1 "fill '#b3172c'
       stroke '#b3172c' stroke-width 1.1 line 0,-97 0,22 stroke none
       $(circle 0 20 3) $(circle 0 0 3.4) fill '#e9c46a' $(circle 0 0 1.2)"
-  layer "$t-dot.png" 16 16 "fill '#0e131d' $(circle 8 8 5.5) fill '#56627a' $(circle 8 8 4)
-      fill '#2a3346' $(circle 8 8.6 3.4) fill 'rgba(255,255,255,0.55)' $(circle 6.8 6.6 1.1)"
-  finish "$clock/trad_dot.png" "$t-dot.png" 16 16
+  layer "$t-dot.png" 17 17 "fill '#0e131d' $(circle 8.5 8.5 5.5) fill '#56627a' $(circle 8.5 8.5 4)
+      fill '#2a3346' $(circle 8.5 9.1 3.4) fill 'rgba(255,255,255,0.55)' $(circle 7.3 7.1 1.1)"
+  finish "$clock/trad_dot.png" "$t-dot.png" 17 17
 
   glass "$clock/trad_highlights.png" 0.30 105.5
 }
 
 # <out> <strength> <dial radius>: the highlights picture, a sheen of glass over the upper dial.
-# It is centred on the pivot unturned, so it is drawn around its own middle (116, 116).
+# It is laid unturned with its pixel (115, 115) on the pivot, the middle of a 231 px picture.
 glass() {
-  local g=$work/glass c=$((F / 2))
-  linear "$g-sheen.png" $F $F 180 "rgba(255,255,255,$2)" 'rgba(255,255,255,0)'
-  layer "$g-shape.png" $F $F "fill white ellipse $c,$(calc "$c - 70") 84,40 0,360"
-  "$IM" "$g-shape.png" -blur 0x$(bigpx 6) \( +clone -alpha transparent -fill white \
-        -draw "$(at) $(circle $c $c "$3")" \) -compose DstIn -composite "$g-shape.png"
+  local g=$work/glass c=$(calc "$G / 2")
+  linear "$g-sheen.png" $G $G 180 "rgba(255,255,255,$2)" 'rgba(255,255,255,0)'
+  layer "$g-shape.png" $G $G "fill white ellipse $c,$(calc "$c - 70") 84,40 0,360"
+  "$IM" "$g-shape.png" -blur 0x$(bigpx 6) "$g-shape.png"
+  shaped "$g-shape.png" "$g-shape.png" "$(circle $c $c "$3")"
   clip "$g-big.png" "$g-sheen.png" "$g-shape.png"
-  finish "$1" "$g-big.png" $F $F
+  finish "$1" "$g-big.png" $G $G
 }
 
 # A modern theme: charcoal dial, white batons, orange seconds.
@@ -242,22 +249,22 @@ clock_slate() {
       $(around $P $P 12 "fill '$white' roundrectangle -1.7,-101 1.7,-85 1.7,1.7")
       $(date_window '#f4f5f7' '#0d0f12')"
   # Twelve o'clock gets a double baton in place of the single one.
-  layer "$t-twelve.png" $F $F "fill white rectangle $(calc "$P - 1.8"),$((P - 102)) $(calc "$P + 1.8"),$((P - 84))"
+  layer "$t-twelve.png" $F $F "fill white rectangle $(calc "$P - 1.8"),$(calc "$P - 102") $(calc "$P + 1.8"),$(calc "$P - 84")"
   punch "$t-marks.png" "$t-marks.png" "$t-twelve.png"
   "$IM" "$t-marks.png" -fill "$white" -draw "$(at) translate $P,$P
       roundrectangle -5.6,-101 -2.2,-83 1.7,1.7 roundrectangle 2.2,-101 5.6,-83 1.7,1.7" "$t-marks.png"
   stack "$t-big.png" "$t-l1.png" "$t-marks.png"
   ink "$work/name.png" "KORVANE" DejaVu-Sans 6.5 'rgba(243,245,248,0.7)' 1.6
-  place "$t-big.png" "$work/name.png" $P $((P - 44))
+  place "$t-big.png" "$work/name.png" $P "$(calc "$P - 44")"
   finish "$clock/slate.png" "$t-big.png" $F $F
 
-  hand "$clock/slate_h.png" 16 124 8 62 "fill '$white' roundrectangle -3.2,-58 3.2,9 3.2,3.2"
-  hand "$clock/slate_m.png" 12 188 6 94 "fill '$white' roundrectangle -2.3,-91 2.3,11 2.3,2.3"
+  hand "$clock/slate_h.png" 17 125 0 "fill '$white' roundrectangle -3.2,-58 3.2,6 3.2,3.2"
+  hand "$clock/slate_m.png" 13 189 0 "fill '$white' roundrectangle -2.3,-91 2.3,8 2.3,2.3"
   # Drawn from (-1, -1), like every second hand: axis (w / 2 - 1, h / 2 - 1).
-  hand "$clock/slate_s.png" 12 204 5 101 "fill '$orange'
+  hand "$clock/slate_s.png" 13 205 1 "fill '$orange'
       roundrectangle -0.7,-98 0.7,22 0.7,0.7 $(circle 0 0 3.6) fill '#15181d' $(circle 0 0 1.3)"
-  layer "$t-dot.png" 16 16 "fill '$orange' $(circle 8 8 4.6) fill '#15181d' $(circle 8 8 1.6)"
-  finish "$clock/slate_dot.png" "$t-dot.png" 16 16
+  layer "$t-dot.png" 17 17 "fill '$orange' $(circle 8.5 8.5 4.6) fill '#15181d' $(circle 8.5 8.5 1.6)"
+  finish "$clock/slate_dot.png" "$t-dot.png" 17 17
   glass "$clock/slate_highlights.png" 0.10 112
 }
 
@@ -313,7 +320,7 @@ preview_clock() {
   px=$((w / 2 + 1)) py=$((h / 2 + 1))
   turned() { # <picture> <angle> <axis x> <axis y>
     "$IM" "$1" -background none -virtual-pixel transparent -define distort:viewport=${w}x$h+0+0 \
-          -distort SRT "$3,$4 1 $2 $px,$py" +repage "$work/turned.png"
+          -distort SRT "$3,$4 1 $2 $px.5,$py.5" +repage "$work/turned.png"
     "$IM" "$work/centre.png" "$work/turned.png" -compose over -composite "$work/centre.png"
   }
   unturned() { # <picture>
@@ -321,7 +328,7 @@ preview_clock() {
     "$IM" "$work/centre.png" "$1" -geometry "+$((px - hw / 2))+$((py - hh / 2))" -compose over \
           -composite "$work/centre.png"
   }
-  axis() { "$IDENTIFY" -format "%[fx:int(w/2)-$2] %[fx:int(h/2)-$2]" "$1"; }
+  axis() { "$IDENTIFY" -format "%[fx:int(w/2)-$2+0.5] %[fx:int(h/2)-$2+0.5]" "$1"; }
   "$IM" "$dir/$t.png" +antialias -fill none -stroke black -strokewidth 1 \
         -draw "rectangle $((2 * w / 3)),$((w / 2 - 6)) $((2 * w / 3 + 14)),$((w / 2 - 6 + 14))" \
         -antialias -stroke none -fill black -font "$(day_font)" -pointsize 10.67 -gravity NorthWest \
@@ -381,21 +388,21 @@ check() {
   [ "$sizes" = "256x256 48x48 32x32 16x16 " ] || { echo "check: Korvane.ico holds '$sizes'" >&2; bad=1; }
   while read -r f w h; do
     if [ ! -f "$top/$f" ]; then echo "check: missing $f" >&2; bad=1; continue; fi
-    got=$("$IDENTIFY" -format '%wx%h %[channels]' "$top/$f")
-    [ "$got" = "${w}x$h srgba" ] || { echo "check: $f is '$got', expected ${w}x$h srgba" >&2; bad=1; }
+    got=$("$IDENTIFY" -format '%wx%h %[channels] %[fx:p{0,0}.a]' "$top/$f")
+    [ "$got" = "${w}x$h srgba 0" ] || { echo "check: $f is '$got', expected ${w}x$h srgba, clear corner" >&2; bad=1; }
   done <<EOF
 assets/Clock/trad.png 232 232
-assets/Clock/trad_h.png 20 124
-assets/Clock/trad_m.png 16 184
-assets/Clock/trad_s.png 12 204
-assets/Clock/trad_dot.png 16 16
-assets/Clock/trad_highlights.png 232 232
+assets/Clock/trad_h.png 21 125
+assets/Clock/trad_m.png 17 185
+assets/Clock/trad_s.png 13 205
+assets/Clock/trad_dot.png 17 17
+assets/Clock/trad_highlights.png 231 231
 assets/Clock/slate.png 232 232
-assets/Clock/slate_h.png 16 124
-assets/Clock/slate_m.png 12 188
-assets/Clock/slate_s.png 12 204
-assets/Clock/slate_dot.png 16 16
-assets/Clock/slate_highlights.png 232 232
+assets/Clock/slate_h.png 17 125
+assets/Clock/slate_m.png 13 189
+assets/Clock/slate_s.png 13 205
+assets/Clock/slate_dot.png 17 17
+assets/Clock/slate_highlights.png 231 231
 assets/Background/BK.png 48 48
 assets/Background/BKHot.png 48 48
 assets/Background/KorvLogo.png 64 64
