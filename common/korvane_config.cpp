@@ -188,8 +188,7 @@ void ReadConfig(const std::string& path, CKorvaneSettings& window)
     if (const TiXmlElement* osk = settings->FirstChildElement("OSK"))
         ReadOSK(*osk, *window.m_pOSKPage);
 
-    // Still to come with the painter: LoadClockImages runs here, for every file that has a settings
-    // element, with or without the four children.
+    window.LoadClockImages();
 }
 
 void WriteConfig(CKorvaneSettings& window, const std::string& path)

@@ -17,6 +17,10 @@ public:
     // Sets the main window's defaults of the globals (the two default pictures, sounds on until the
     // file is first read or written) and creates the pages with theirs.
     CKorvaneSettings();
+    virtual ~CKorvaneSettings() = default;
+
+    // Chooses the centre picture and loads the clock images for the settings just read.
+    virtual void LoadClockImages() = 0;
 
     std::string m_strSettingsElement = "Config";
     std::unique_ptr<CCFGGeneral> m_pGeneralPage = std::make_unique<CCFGGeneral>();
@@ -27,7 +31,8 @@ public:
 
 // Reads the file at path (narrow text in the ANSI code page) into the settings. A file that cannot be
 // loaded, or has no settings element, changes nothing; a missing element leaves its values, a missing
-// number of a present element reads as 0. A present "OSK" element also rebuilds the ring.
+// number of a present element reads as 0. A present "OSK" element also rebuilds the ring, and any
+// settings element reloads the clock images.
 void ReadConfig(const std::string& path, CKorvaneSettings& window);
 
 // Writes every setting into a new file at path, replacing the old one only once the new one is

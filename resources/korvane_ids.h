@@ -10,4 +10,5 @@
 
 // Commands of the main window.
 #define ID_CLOSE              32784   // ends the program like Exit; no menu item carries it
+#define ID_TURN_ON            32787   // turns the program off and on again
 #define ID_EXIT               32789

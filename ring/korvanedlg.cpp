@@ -2,33 +2,55 @@
 
 #include "appstrings.h"
 #include "gdiplussession.h"
+#include "keyfile.h"
+#include "keytable.h"
 #include "korvane_ids.h"
+#include "pathentry.h"
 #include "programfolder.h"
+#include "ringgeometry.h"
+#include "settingsvalues.h"
 
 namespace {
 
-constexpr UINT_PTR kPaintTimerId = 101;
 constexpr UINT kPaintTimerPeriodMs = 50;
 
 }  // namespace
 
+// WindowProc takes WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP and WM_CAPTURECHANGED before the map;
+// WM_LBUTTONUP and the non-client button and hit-test messages get the default processing.
+// WM_MOUSEACTIVATE keeps the focus with the program being typed into; WM_DESTROY lets go of the
+// images while GDI+ still runs.
 BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
+    ON_MESSAGE(WM_PAINT, &CKorvaneDlg::OnPaint)
+    ON_MESSAGE(WM_QUERYDRAGICON, &CKorvaneDlg::OnQueryDragIcon)
+    ON_MESSAGE(WM_LBUTTONDOWN, &CKorvaneDlg::OnLButtonDown)
+    ON_MESSAGE(WM_SIZE, &CKorvaneDlg::OnSize)
+    ON_MESSAGE(WM_TIMER, &CKorvaneDlg::OnTimer)
+    ON_MESSAGE(WM_CREATE, &CKorvaneDlg::OnCreate)
     ON_COMMAND(ID_CLOSE, &CKorvaneDlg::OnCancel)
     ON_COMMAND(ID_EXIT, &CKorvaneDlg::OnCancel)
+    ON_COMMAND(ID_TURN_ON, &CKorvaneDlg::OnTurnOn)
+    ON_MESSAGE(WM_ERASEBKGND, &CKorvaneDlg::OnEraseBkgnd)
+    ON_MESSAGE(WM_MOUSEACTIVATE, &CKorvaneDlg::OnMouseActivate)
+    ON_MESSAGE(WM_DESTROY, &CKorvaneDlg::OnDestroy)
 END_MESSAGE_MAP()
 
 CKorvaneDlg::CKorvaneDlg() : CDialog(IDD_KORVANE_DIALOG)
 {
     m_hIconApp = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
     StartGdiplus();
-    // The default background picture and clock theme, the settings' start values, the four
-    // option pages and the options sheet are set up here.
+    // The default pictures and the pages with their defaults come from CKorvaneSettings.
+    g_bKeysActive = false;
+    g_bTurnedOn = true;
+    // The options sheet is set up here with its pages once it exists.
 }
 
 CKorvaneDlg::~CKorvaneDlg()
 {
-    // The page icons are released, the options sheet is destroyed and the settings are
-    // written here.
+    // The page icons are released and the options sheet is destroyed here once they exist.
+    // Without OnInitDialog there is no program folder, and nothing was read that could be saved.
+    if (!m_strExeFolder.IsEmpty())
+        WriteConfig(*this, AnsiPath(SettingsFilePath()));
     StopGdiplus();
 }
 
@@ -55,15 +77,27 @@ BOOL CKorvaneDlg::OnInitDialog()
 
     m_strExeFolder = GetExeFolder(true);
 
-    // Settings: a first start (no settings file) shows the options sheet; then the settings
-    // file is read. Keys: the key file is read when it exists. The tray icon is set up here.
+    // A first start has no settings file: the options write one, which is then read back.
+    if (!PathEntryExists(SettingsFilePath()))
+        ShowOptions();
+    ReadConfig(AnsiPath(SettingsFilePath()), *this);
+
+    // Without a key file the built-in keys stay.
+    if (PathEntryExists(KeyFilePath()))
+    {
+        ReadActions(AnsiPath(KeyFilePath()));
+        ReadKeys(AnsiPath(KeyFilePath()));
+    }
+
+    // The tray icon is set up here once it exists.
 
     PlaceWindow();
     ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
     SetWindowText(g_strAppName);
 
-    // The ring geometry is computed, the key table starts on its top level and the first
-    // layered paint gives the window its size here.
+    ComputeRingGeometry();
+    GetKeyTable()->m_strPath = "03";
+    PaintLayered(g_nTransparent);
 
     SetTimer(kPaintTimerId, kPaintTimerPeriodMs, nullptr);
     return TRUE;
@@ -80,4 +114,16 @@ void CKorvaneDlg::PlaceWindow()
     MoveWindow(m_nWorkAreaWidth / 2 - 100, 0, 0, 0, TRUE);
     ShowWindow(SW_SHOW);
     m_bPlaced = true;
+}
+
+void CKorvaneDlg::ShowOptions()
+{
+    // No key may fire while the options are open.
+    const bool keysActive = g_bKeysActive;
+    g_bKeysActive = false;
+    const std::string path = AnsiPath(SettingsFilePath());
+    ReadConfig(path, *this);
+    // The options sheet runs here, modally, once it exists; whatever closes it, the file is written.
+    WriteConfig(*this, path);
+    g_bKeysActive = keysActive;
 }

@@ -1,42 +1,90 @@
 #pragma once
 // The program's only top-level window: a modal dialog shown as a borderless, topmost tool
-// window with no taskbar button. It lives for the whole run of the program.
+// window with no taskbar button. It lives for the whole run of the program. Everything it shows
+// is composed off-screen and pushed as a per-pixel-alpha layered window: at rest the clock, after
+// a touch of the centre the key ring, whose keys fire as the pointer slides out through them.
 #include "appframe.h"
+#include "keypictures.h"
+#include "korvane_config.h"
+#include "layeredhelper.h"
 
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <memory>
 #include <string>
 
-class CKorvaneDlg : public CDialog
+class CKorvaneDlg : public CDialog, public CKorvaneSettings
 {
 public:
     CKorvaneDlg();
     // Saves the settings and lets go of what the window holds.
     ~CKorvaneDlg() override;
 
+    // Chooses the centre picture for the keyboard's state and loads the clock theme's images.
+    void LoadClockImages() override;
+
 protected:
+    // Takes the right-button drag (and the mouse moves and capture changes that belong to it)
+    // before the message map sees anything.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
+    // Enter only hides the window; Escape and Exit release the modifiers and end the program.
+    void OnOK() override;
+    void OnCancel() override;
 
 private:
+    // The painter's only driver.
+    static constexpr UINT_PTR kPaintTimerId = 101;
+
     // Reads the work area and, the first time, moves the window to its start place and shows it.
     void PlaceWindow();
+    // Runs the options between a read and a write of the settings file, the keys made inactive.
+    void ShowOptions();
+    // One tick of the painter: a full redraw unless throttled, then the pointer tracking.
+    void PaintLayered(int opacity);
+    // Hands the cursor to the pointer tracker and rebuilds the ring after a key has fired.
+    void TrackPointerOnRing();
+    // Key-ups for Caps Lock, Shift and Control where they are on or down, then the end.
+    void ReleaseModifiersAndExit();
+
+    CString SettingsFilePath() const { return m_strExeFolder + L"\\Config.xml"; }
+    CString KeyFilePath() const { return m_strExeFolder + L"\\Keys.xml"; }
+
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQueryDragIcon(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    void OnTurnOn();
 
     // The tray icon and the options sheet come first here.
     float m_fLastPointerX = 0;
     float m_fLastPointerY = 0;
     bool m_bKeysShown = false;
-    // The layered-window helper comes here.
+    CLayeredWindowHelperST m_layeredHelper;
     bool m_bPlaced = false;
     int m_nWorkAreaWidth = 0;
     BLENDFUNCTION m_blend{};
     int m_nCenterImageWidth = 0;
     HICON m_hIconApp = nullptr;
-    std::string m_strSettingsElement = "Config";
-    // The four option pages come here.
     bool m_bRightDragging = false;
     bool m_bClockPresent = true;
     CString m_strCenterImage;
-    // The clock images come here.
+    // The clock images; released when the window goes, while GDI+ still runs.
+    std::unique_ptr<Gdiplus::Image> m_pCenterImage;
+    std::unique_ptr<Gdiplus::Image> m_pHourHand;
+    std::unique_ptr<Gdiplus::Image> m_pMinuteHand;
+    std::unique_ptr<Gdiplus::Image> m_pSecondHand;
+    std::unique_ptr<Gdiplus::Image> m_pSecondDot;
+    std::unique_ptr<Gdiplus::Image> m_pHighlights;
     int m_nRepaintCounter = 0;
     CString m_strExeFolder;
+    CKeyPictures m_keyPictures;
 
     DECLARE_MESSAGE_MAP()
 };

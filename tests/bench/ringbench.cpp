@@ -5,6 +5,7 @@
 #include "keypictures.h"
 #include "keytable.h"
 #include "layeredhelper.h"
+#include "pathentry.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
 #include "ringwindowpainter.h"
@@ -23,13 +24,6 @@
 namespace {
 
 constexpr double kTickMs = 50.0;
-
-std::string Narrow(const CString& text)
-{
-    char buffer[MAX_PATH * 2] = {};
-    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
-    return buffer;
-}
 
 HWND CreateLayeredPopup()
 {
@@ -60,7 +54,7 @@ double MedianMs(int runs, Redraw redraw)
 void MeasureRedraws()
 {
     const CString folder = GetExeFolder(false);
-    const std::string keyFile = Narrow(folder + L"Keys.xml");
+    const std::string keyFile = AnsiPath(folder + L"Keys.xml");
     ReadActions(keyFile);
     ReadKeys(keyFile);
     CKeyTable& table = *GetKeyTable();

@@ -29,6 +29,14 @@ struct Stored
     bool operator==(const Stored&) const = default;
 };
 
+// The settings of a main window whose clock-image loads are counted instead of done.
+class CountingSettings : public CKorvaneSettings
+{
+public:
+    void LoadClockImages() override { ++clockLoads; }
+    int clockLoads = 0;
+};
+
 Stored Capture(const CKorvaneSettings& s)
 {
     const CCFGTheme& t = *s.m_pThemePage;
@@ -140,7 +148,7 @@ protected:
     void Read() { ReadConfig(ConfigPath(), m_settings); }
 
     ScratchFolder m_folder;
-    CKorvaneSettings m_settings;
+    CountingSettings m_settings;
 };
 
 TEST_F(ConfigFileTest, FirstSaveWritesTheDefaultsInTheirLayout)
@@ -213,7 +221,8 @@ TEST_F(ConfigFileTest, ReadCases)
         EXPECT_EQ(table.m_fKeySize, 77.0f);
         EXPECT_EQ(table.m_nWindowWidth, -1);
     };
-    struct Case { const char* what; const char* file; Check check; };
+    // Every file with a settings element reloads the clock images once, whatever it holds.
+    struct Case { const char* what; const char* file; Check check; int clockLoads = 1; };
     const Case cases[] = {
         {"present elements without attributes",
          "<KRV><Config><General/><Sounds/><OSK/><Theme/></Config></KRV>",
@@ -291,16 +300,16 @@ TEST_F(ConfigFileTest, ReadCases)
              EXPECT_FALSE(g_bEnableSounds);
              EXPECT_EQ(g_nSoundIndex, 3);
          }},
-        {"only a declaration", "<?xml version=\"1.0\" ?>\r\n", unchanged},
-        {"a root without a settings element", "<KRV><!-- nothing --></KRV>", unchanged},
-        {"not well-formed", "<KRV><Config><General Transparent=\"40\"></KRV>", unchanged},
-        {"an empty file", "", unchanged},
-        {"no file", nullptr, unchanged},
+        {"only a declaration", "<?xml version=\"1.0\" ?>\r\n", unchanged, 0},
+        {"a root without a settings element", "<KRV><!-- nothing --></KRV>", unchanged, 0},
+        {"not well-formed", "<KRV><Config><General Transparent=\"40\"></KRV>", unchanged, 0},
+        {"an empty file", "", unchanged, 0},
+        {"no file", nullptr, unchanged, 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        CKorvaneSettings settings;
+        CountingSettings settings;
         Apply(kPreset, settings);
         settings.m_strSettingsElement = "Preset";
         g_strBackgroundPicture = L"E:\\in use.png";
@@ -316,6 +325,7 @@ TEST_F(ConfigFileTest, ReadCases)
 
         ReadConfig(ConfigPath(), settings);
         c.check(settings, table);
+        EXPECT_EQ(settings.clockLoads, c.clockLoads);
     }
 }
 
