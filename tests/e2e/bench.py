@@ -41,6 +41,9 @@ Desktop
     .work_area() -> [left, top, right, bottom]
     .send(hwnd, message, wparam=0, lparam=0) -> result     SendMessage, at most 5 s
     .post(hwnd, message, wparam=0, lparam=0)               PostMessage
+    .cursor() -> [x, y]                                    GetCursorPos in the desktop
+    .press_keys(*vks)                                      press and release each key (keybd_event)
+                                                           into the foreground window
     .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
 Program
@@ -252,6 +255,12 @@ class Desktop:
 
     def post(self, hwnd, message, wparam=0, lparam=0):
         self._inspect("post", hwnd, message, wparam, lparam)
+
+    def cursor(self):
+        return self._inspect("cursor")
+
+    def press_keys(self, *vks):
+        self._inspect("keys", *vks)
 
     def typing_target(self, x=40, y=300, width=480, height=200):
         return TypingTarget(self._scenario, self, x, y, width, height)

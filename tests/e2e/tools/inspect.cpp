@@ -8,6 +8,9 @@
 //   inspect.exe workarea                   the desktop's work area
 //   inspect.exe send HWND MSG WPARAM LPARAM   SendMessage (5 s at most); prints the result
 //   inspect.exe post HWND MSG WPARAM LPARAM   PostMessage
+//   inspect.exe cursor                     the cursor position
+//   inspect.exe keys VK...                 presses and releases each virtual key (keybd_event),
+//                                          for the window that has the foreground
 //   inspect.exe kill PID                   ends a process
 //
 // Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
@@ -176,6 +179,26 @@ int WorkArea()
     return 0;
 }
 
+int Cursor()
+{
+    POINT point{};
+    if (!GetCursorPos(&point))
+        return fprintf(stderr, "inspect: no cursor position\n"), 1;
+    printf("[%ld, %ld]\n", point.x, point.y);
+    return 0;
+}
+
+int Keys(int count, wchar_t** keys)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const BYTE vk = static_cast<BYTE>(Number(keys[i]));
+        keybd_event(vk, 0, 0, 0);
+        keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+    }
+    return 0;
+}
+
 int Kill(DWORD pid)
 {
     const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
@@ -214,9 +237,13 @@ int wmain(int argc, wchar_t** argv)
         printf("%llu\n", static_cast<unsigned long long>(result));
         return 0;
     }
+    if (command == L"cursor" && argc == 2)
+        return Cursor();
+    if (command == L"keys" && argc >= 3)
+        return Keys(argc - 2, argv + 2);
     if (command == L"kill" && argc == 3)
         return Kill(static_cast<DWORD>(Number(argv[2])));
     fprintf(stderr, "usage: inspect.exe windows [PID] | sysmenu HWND | mutex NAME | workarea |\n"
-                    "       send|post HWND MSG WPARAM LPARAM | kill PID\n");
+                    "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID\n");
     return 2;
 }

@@ -6,8 +6,8 @@
 //   READY <hwnd>                 the window exists
 //   KEYDOWN vk=<n> char=<n>      also KEYUP, SYSKEYDOWN, SYSKEYUP: the virtual key and the
 //                                character it makes on the current layout (0 for none)
-//   CHAR vk=<n> char=<n>         also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character and the key
-//                                that made it (from the scan code)
+//   CHAR vk=<n> char=<n>         also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character, and the key
+//                                that went down last (the one it was translated from)
 //   FOREGROUND <0|1>             after a request: whether the window now has the foreground
 // When FRONTFILE appears the window deletes it and takes the foreground (a keyboard started
 // after the target would otherwise keep it).
@@ -19,6 +19,7 @@
 namespace {
 
 FILE* g_log = nullptr;
+UINT g_lastKeyDown = 0;
 std::wstring g_frontFile;
 constexpr UINT_PTR kFrontTimer = 1;
 
@@ -45,12 +46,13 @@ const char* KeyMessageName(UINT message)
     }
 }
 
-void LogKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
+void LogKeyMessage(UINT message, WPARAM wParam)
 {
     const bool isChar = message == WM_CHAR || message == WM_SYSCHAR || message == WM_DEADCHAR ||
                         message == WM_SYSDEADCHAR;
-    const UINT scanCode = (lParam >> 16) & 0xFF;
-    const UINT vk = isChar ? MapVirtualKeyW(scanCode, MAPVK_VSC_TO_VK) : static_cast<UINT>(wParam);
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+        g_lastKeyDown = static_cast<UINT>(wParam);
+    const UINT vk = isChar ? g_lastKeyDown : static_cast<UINT>(wParam);
     const UINT ch = isChar ? static_cast<UINT>(wParam) : (MapVirtualKeyW(vk, MAPVK_VK_TO_CHAR) & 0x7FFFFFFF);
     char line[96];
     snprintf(line, sizeof(line), "%s vk=%u char=%u", KeyMessageName(message), vk, ch);
@@ -61,7 +63,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     if (KeyMessageName(message))
     {
-        LogKeyMessage(message, wParam, lParam);
+        LogKeyMessage(message, wParam);
         // Keep Alt and F10 from opening the (absent) menu: every key is only recorded.
         return 0;
     }
