@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything; the program folder is staged in build/dist.
+# Configures and builds everything; the program folder is staged in build/dist. Configuring
+# every time (under a second) picks up folders that gained a CMakeLists.txt.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 tree="$top/build/tree"
 if [ ! -f "$tree/build.ninja" ]; then
   cmake -S "$top" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" >/dev/null
+else
+  cmake -S "$top" -B "$tree" >/dev/null
 fi
 log="$top/build/build.log"
 if ! cmake --build "$tree" -- -j"$(nproc)" >"$log" 2>&1; then

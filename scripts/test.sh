@@ -10,7 +10,7 @@ cleanup() {
   korv_stop_xvfb
 }
 trap cleanup EXIT
-korv_start_xvfb
+korv_start_xvfb 1920x1200x24
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 || true
 cd "$top/build/tree"

@@ -1,0 +1,313 @@
+"""The end-to-end bench: the real programs under Wine, each scenario in a Wine virtual desktop.
+
+A scenario is a plain Python 3 script (standard library only) beside this file, registered in
+tests/e2e/CMakeLists.txt with korv_e2e_test(). CTest runs it on the private X server and the
+persistent wineserver of scripts/test.sh (run alone it needs DISPLAY set; the Wine environment of
+scripts/wine-env.sh is taken when WINEPREFIX is not set). A scenario fails by raising (an assert
+or bench.Failure) and passes by returning.
+
+    import bench
+
+    with bench.Scenario("startup") as s:          # a fresh copy of the program folder
+        desk = s.desktop(1365, 768)                 # a virtual desktop of that size
+        korvane = desk.start("Korvane.exe")         # started in the program folder copy
+        window = desk.wait_window(korvane, "Korvane")
+        assert window["rect"][:2] == [582, 0]
+        desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
+        assert korvane.wait(10) == 0
+
+Everything a scenario starts is ended by its process id when the `with` block is left, also
+when it fails; after a failure the scenario's folder is kept, with a screenshot, and its path
+is printed.
+
+Scenario(name)
+    .folder                   the program folder copy (pathlib.Path): Korvane.exe, WinSparkle.dll,
+                              the assets; put fixtures ("Config.xml", "Keys.xml") here first
+    .work                     a scratch folder for logs, screenshots and typing-target files
+    .desktop(width, height, name=None) -> Desktop
+                              a virtual desktop; desktops of one size are shared between
+                              scenarios unless a name is given
+Desktop
+    .start(exe, *args) -> Program
+                              exe: a name in the program folder ("Korvane.exe") or a Path; runs
+                              with the program folder as its current folder
+    .windows(program=None) -> [window]
+                              top-level windows of the desktop (of one program): dicts with hwnd,
+                              pid, title, class, style, exstyle, rect [left, top, right, bottom],
+                              visible
+    .wait_window(program, title=None, timeout=10) -> window
+    .system_menu(hwnd) -> [{"id", "type", "text"}] or None (read inside the window's process)
+    .mutex_exists(name) -> bool
+    .work_area() -> [left, top, right, bottom]
+    .send(hwnd, message, wparam=0, lparam=0) -> result     SendMessage, at most 5 s
+    .post(hwnd, message, wparam=0, lparam=0)               PostMessage
+    .cursor() -> [x, y]                                    GetCursorPos in the desktop
+    .press_keys(*vks)                                      press and release each key (keybd_event)
+                                                           into the foreground window
+    .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
+    .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
+Program
+    .pid                      the Windows process id
+    .running() -> bool
+    .wait(timeout) -> exit code; raises Failure when it is still running after timeout
+    .stop()                   ends it by its process id (nothing when it has ended)
+TypingTarget (a Program)
+    .hwnd
+    .events() -> [(kind, vk, char)], e.g. ("KEYDOWN", 65, 97); kinds KEYDOWN KEYUP SYSKEYDOWN
+                 SYSKEYUP CHAR SYSCHAR DEADCHAR SYSDEADCHAR
+    .typed() -> str           the characters of its CHAR events
+    .take_foreground(timeout=5) -> bool
+move_pointer(x, y)            moves the X pointer (xdotool); GetCursorPos follows within ~20 ms
+wait_for(probe, timeout, interval=0.05, what="") -> the first truthy result of probe()
+wait_for_file(path, timeout=10) -> path
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WM_KEYDOWN = 0x0100
+WM_KEYUP = 0x0101
+WM_COMMAND = 0x0111
+WM_SYSCOMMAND = 0x0112
+VK_ESCAPE = 0x1B
+VK_RETURN = 0x0D
+
+WS_SYSMENU = 0x00080000
+WS_EX_TOPMOST = 0x00000008
+WS_EX_TOOLWINDOW = 0x00000080
+WS_EX_APPWINDOW = 0x00040000
+WS_EX_NOACTIVATE = 0x08000000
+MF_SEPARATOR = 0x00000800
+
+TOP = pathlib.Path(os.environ.get("KORV_TOP", pathlib.Path(__file__).resolve().parents[2]))
+DIST = pathlib.Path(os.environ.get("KORV_DIST", TOP / "build" / "dist"))
+TOOLS = pathlib.Path(os.environ.get("KORV_BENCH", TOP / "build" / "tree" / "bench"))
+
+
+class Failure(AssertionError):
+    pass
+
+
+def _wine_environment():
+    if "WINEPREFIX" in os.environ:
+        return dict(os.environ)
+    out = subprocess.run(["bash", "-c", f'. "{TOP}/scripts/wine-env.sh" && env -0'],
+                         check=True, capture_output=True).stdout
+    return dict(item.split("=", 1) for item in out.decode().split("\0") if "=" in item)
+
+
+ENV = _wine_environment()
+
+
+def windows_path(path):
+    """The Wine view of a Unix path (drive Z: is the Unix root)."""
+    return "Z:" + str(pathlib.Path(path).resolve()).replace("/", "\\")
+
+
+def wait_for(probe, timeout, interval=0.05, what=""):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what or probe}")
+        time.sleep(interval)
+
+
+def wait_for_file(path, timeout=10):
+    path = pathlib.Path(path)
+    return wait_for(lambda: path.exists() and path, timeout, what=f"file {path}")
+
+
+def move_pointer(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, env=ENV)
+
+
+class Program:
+    """A Windows program running in a desktop, through the launcher that waits for it."""
+
+    def __init__(self, scenario, desktop, exe, args):
+        self._scenario = scenario
+        name = pathlib.Path(exe).stem
+        self._pid_file = scenario._unique(f"{name}.pid")
+        self._output = open(scenario._unique(f"{name}.out"), "wb")
+        command = subprocess.list2cmdline([windows_path(exe), *map(str, args)])
+        self._launcher = subprocess.Popen(
+            ["wine", str(TOOLS / "desktop_run.exe"), desktop.name, desktop.size,
+             windows_path(self._pid_file), command],
+            cwd=scenario.folder, env=ENV, stdout=self._output, stderr=subprocess.STDOUT)
+        scenario._programs.append(self)
+        try:
+            wait_for(lambda: self._pid_file.exists() or self._launcher.poll() is not None,
+                     15, what=f"{name} to start")
+            if not self._pid_file.exists():
+                raise Failure(f"{name} did not start (launcher code {self._launcher.returncode})")
+            self.pid = int(self._pid_file.read_text())
+        except BaseException:
+            self.stop()
+            raise
+
+    def running(self):
+        return self._launcher.poll() is None
+
+    def wait(self, timeout):
+        try:
+            return self._launcher.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"process {getattr(self, 'pid', '?')} still runs after {timeout} s") from None
+
+    def stop(self):
+        if self.running() and hasattr(self, "pid"):
+            subprocess.run(["wine", str(TOOLS / "inspect.exe"), "kill", str(self.pid)],
+                           env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+        try:
+            self._launcher.wait(10)
+        except subprocess.TimeoutExpired:
+            # Ending the launcher closes its job, which ends the program with it.
+            self._launcher.kill()
+            self._launcher.wait(10)
+        self._output.close()
+
+
+class TypingTarget(Program):
+    def __init__(self, scenario, desktop, x, y, width, height):
+        self._log = scenario._unique("typing.log")
+        self._front = scenario._unique("typing.front")
+        super().__init__(scenario, desktop, TOOLS / "typing_target.exe",
+                         [windows_path(self._log), windows_path(self._front), x, y, width, height])
+        ready = wait_for(lambda: self._lines() and self._lines()[0], 10, what="the typing target")
+        self.hwnd = int(ready.split()[1])
+
+    def _lines(self):
+        return self._log.read_text().splitlines() if self._log.exists() else []
+
+    def events(self):
+        events = []
+        for line in self._lines():
+            kind, *fields = line.split()
+            if kind in ("READY", "FOREGROUND"):
+                continue
+            values = dict(field.split("=") for field in fields)
+            events.append((kind, int(values["vk"]), int(values["char"])))
+        return events
+
+    def typed(self):
+        return "".join(chr(char) for kind, _, char in self.events() if kind == "CHAR")
+
+    def take_foreground(self, timeout=5):
+        answered = len([line for line in self._lines() if line.startswith("FOREGROUND")])
+        self._front.write_text("")
+        answers = wait_for(lambda: [l for l in self._lines() if l.startswith("FOREGROUND")][answered:],
+                           timeout, what="the typing target to take the foreground")
+        return answers[0] == "FOREGROUND 1"
+
+
+class Desktop:
+    def __init__(self, scenario, name, width, height):
+        self._scenario = scenario
+        self.name = name
+        self.width, self.height = width, height
+        self.size = f"{width}x{height}"
+
+    def start(self, exe, *args):
+        path = exe if isinstance(exe, pathlib.Path) else self._scenario.folder / exe
+        return Program(self._scenario, self, path, args)
+
+    def _inspect(self, *args):
+        """Runs inspect.exe in this desktop; its answer parsed from JSON."""
+        with tempfile.TemporaryFile(dir=self._scenario.work) as out:
+            command = subprocess.list2cmdline([windows_path(TOOLS / "inspect.exe"), *map(str, args)])
+            code = subprocess.run(["wine", str(TOOLS / "desktop_run.exe"), self.name, self.size, "-", command],
+                                  env=ENV, stdout=out, stderr=subprocess.STDOUT, timeout=60).returncode
+            out.seek(0)
+            text = out.read().decode(errors="replace")
+        if code != 0:
+            raise Failure(f"inspect {' '.join(map(str, args))} failed ({code}): {text.strip()}")
+        return json.loads(text) if text.strip() else None
+
+    def windows(self, program=None):
+        return self._inspect("windows", *([program.pid] if program else []))
+
+    def wait_window(self, program, title=None, timeout=10):
+        def find():
+            return next((w for w in self.windows(program)
+                         if w["visible"] and (title is None or w["title"] == title)), None)
+        return wait_for(find, timeout, interval=0.1, what=f"a window {title or ''} of {program.pid}")
+
+    def system_menu(self, hwnd):
+        return self._inspect("sysmenu", hwnd)
+
+    def mutex_exists(self, name):
+        return self._inspect("mutex", name)
+
+    def work_area(self):
+        return self._inspect("workarea")
+
+    def send(self, hwnd, message, wparam=0, lparam=0):
+        return self._inspect("send", hwnd, message, wparam, lparam)
+
+    def post(self, hwnd, message, wparam=0, lparam=0):
+        self._inspect("post", hwnd, message, wparam, lparam)
+
+    def cursor(self):
+        return self._inspect("cursor")
+
+    def press_keys(self, *vks):
+        self._inspect("keys", *vks)
+
+    def typing_target(self, x=40, y=300, width=480, height=200):
+        return TypingTarget(self._scenario, self, x, y, width, height)
+
+    def screenshot(self, name="screen"):
+        return self._scenario.screenshot(name)
+
+
+class Scenario:
+    def __init__(self, name):
+        self.name = name
+        self._programs = []
+        self._counter = 0
+
+    def __enter__(self):
+        if not os.environ.get("DISPLAY"):
+            raise Failure("no DISPLAY: run the scenarios through ./korv test")
+        root = TOP / "build" / "e2e"
+        root.mkdir(parents=True, exist_ok=True)
+        self.work = pathlib.Path(tempfile.mkdtemp(prefix=f"{self.name}-", dir=root))
+        self.folder = self.work / "program"
+        shutil.copytree(DIST, self.folder)
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if kind is not None:
+            try:
+                print(f"screenshot at failure: {self.screenshot('failure')}", file=sys.stderr)
+            except Exception as problem:   # the failure itself matters more
+                print(f"no screenshot: {problem}", file=sys.stderr)
+        for program in reversed(self._programs):
+            program.stop()
+        if kind is None:
+            shutil.rmtree(self.work, ignore_errors=True)
+        else:
+            print(f"scenario files kept in {self.work}", file=sys.stderr)
+        return False
+
+    def desktop(self, width, height, name=None):
+        return Desktop(self, name or f"korv{width}x{height}", width, height)
+
+    def screenshot(self, name="screen"):
+        path = self._unique(f"{name}.png")
+        subprocess.run(["import", "-window", "root", str(path)], check=True, env=ENV,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+        return path
+
+    def _unique(self, name):
+        self._counter += 1
+        return self.work / f"{self._counter:02d}-{name}"

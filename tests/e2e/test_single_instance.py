@@ -1,0 +1,45 @@
+"""One Korvane at a time: a second start ends quietly while the first runs on, holding the
+mutex "CInstanceLimit_0"; once the first has ended (Exit, the other exit command, or Escape),
+a new start succeeds."""
+
+import time
+
+import bench
+
+MUTEX = "CInstanceLimit_0"
+
+
+def exit_command(command):
+    return lambda desk, hwnd: desk.send(hwnd, bench.WM_COMMAND, command)
+
+
+def escape_key(desk, hwnd):
+    # Posted, so that it takes the way of a real key through the dialog's message loop.
+    desk.post(hwnd, bench.WM_KEYDOWN, bench.VK_ESCAPE, 0x00010001)
+
+
+ENDINGS = [("Exit command", exit_command(32789)), ("command 32784", exit_command(32784)),
+           ("Escape", escape_key)]
+
+with bench.Scenario("single_instance") as scenario:
+    desk = scenario.desktop(1280, 800)
+    assert not desk.mutex_exists(MUTEX)
+
+    for ending, end in ENDINGS:
+        first = desk.start("Korvane.exe")
+        window = desk.wait_window(first, "Korvane")
+        assert desk.mutex_exists(MUTEX), ending
+
+        second = desk.start("Korvane.exe")
+        started = time.monotonic()
+        while second.running():
+            assert not desk.windows(second), f"the second start made a window ({ending})"
+            assert time.monotonic() - started < 5, "the second start is still running"
+        assert second.wait(1) == 0
+
+        assert first.running(), f"the first instance ended with the second ({ending})"
+        assert desk.wait_window(first, "Korvane") == window, "the first instance's window changed"
+
+        end(desk, window["hwnd"])
+        assert first.wait(10) == 0, ending
+        assert not desk.mutex_exists(MUTEX), f"the mutex outlived the program ({ending})"

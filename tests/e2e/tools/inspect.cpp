@@ -1,0 +1,249 @@
+// Reads and pokes window facts for the end-to-end tests; run it on the desktop it inspects
+// (desktop_run.exe). Answers are JSON on standard output; the exit code is 0 unless the
+// command failed.
+//
+//   inspect.exe windows [PID]              top-level windows, of one process or all
+//   inspect.exe sysmenu HWND               system-menu items of a window (through inspect_hook.dll)
+//   inspect.exe mutex NAME                 whether a mutex of that name exists
+//   inspect.exe workarea                   the desktop's work area
+//   inspect.exe send HWND MSG WPARAM LPARAM   SendMessage (5 s at most); prints the result
+//   inspect.exe post HWND MSG WPARAM LPARAM   PostMessage
+//   inspect.exe cursor                     the cursor position
+//   inspect.exe keys VK...                 presses and releases each virtual key (keybd_event),
+//                                          for the window that has the foreground
+//   inspect.exe kill PID                   ends a process
+//
+// Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+unsigned long long Number(const wchar_t* text) { return wcstoull(text, nullptr, 0); }
+HWND Window(const wchar_t* text) { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(Number(text))); }
+
+std::string Json(const std::wstring& text)
+{
+    std::string out = "\"";
+    for (const wchar_t ch : text)
+    {
+        if (ch == L'"' || ch == L'\\')
+            out += '\\', out += static_cast<char>(ch);
+        else if (ch < 0x20 || ch > 0x7E)
+        {
+            char escaped[8];
+            snprintf(escaped, sizeof(escaped), "\\u%04x", static_cast<unsigned>(ch));
+            out += escaped;
+        }
+        else
+            out += static_cast<char>(ch);
+    }
+    return out + "\"";
+}
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* windows = reinterpret_cast<std::vector<HWND>*>(lParam);
+    windows->push_back(hwnd);
+    return TRUE;
+}
+
+int ListWindows(DWORD pidFilter)
+{
+    std::vector<HWND> windows;
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    printf("[");
+    bool first = true;
+    for (const HWND hwnd : windows)
+    {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        if (pidFilter && pid != pidFilter)
+            continue;
+        wchar_t title[512] = {}, className[256] = {};
+        GetWindowTextW(hwnd, title, 512);
+        GetClassNameW(hwnd, className, 256);
+        RECT rect{};
+        GetWindowRect(hwnd, &rect);
+        printf("%s{\"hwnd\": %llu, \"pid\": %lu, \"title\": %s, \"class\": %s, \"style\": %lu, "
+               "\"exstyle\": %lu, \"rect\": [%ld, %ld, %ld, %ld], \"visible\": %s}",
+               first ? "" : ",\n ", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)), pid,
+               Json(title).c_str(), Json(className).c_str(),
+               static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)),
+               static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_EXSTYLE)),
+               rect.left, rect.top, rect.right, rect.bottom, IsWindowVisible(hwnd) ? "true" : "false");
+        first = false;
+    }
+    printf("]\n");
+    return 0;
+}
+
+struct MenuReply
+{
+    bool received = false;
+    bool hasMenu = false;
+    std::wstring lines;
+};
+
+LRESULT CALLBACK ReplyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COPYDATA)
+    {
+        auto* reply = reinterpret_cast<MenuReply*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        reply->received = true;
+        reply->hasMenu = data->dwData != 0;
+        reply->lines.assign(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
+        return TRUE;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+int SystemMenu(HWND target)
+{
+    DWORD pid = 0;
+    const DWORD thread = GetWindowThreadProcessId(target, &pid);
+    if (!thread)
+        return fprintf(stderr, "inspect: no such window\n"), 1;
+
+    wchar_t hookPath[MAX_PATH];
+    GetModuleFileNameW(nullptr, hookPath, MAX_PATH);
+    wcscpy(wcsrchr(hookPath, L'\\') + 1, L"inspect_hook.dll");
+    const HMODULE hookModule = LoadLibraryW(hookPath);
+    const auto hookProc = hookModule ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hookModule, "GetMessageHook"))) : nullptr;
+    if (!hookProc)
+        return fprintf(stderr, "inspect: inspect_hook.dll not loaded\n"), 1;
+
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &ReplyProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"KorvBenchInspectReply";
+    RegisterClassW(&windowClass);
+    const HWND replyWindow = CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                           nullptr, windowClass.hInstance, nullptr);
+    MenuReply reply;
+    SetWindowLongPtrW(replyWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&reply));
+
+    const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, hookProc, hookModule, thread);
+    if (!hook)
+        return fprintf(stderr, "inspect: hook failed (%lu)\n", GetLastError()), 1;
+    PostMessageW(target, RegisterWindowMessageW(L"KorvBenchSystemMenu"), reinterpret_cast<WPARAM>(replyWindow), 0);
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (!reply.received && GetTickCount64() < deadline)
+    {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    UnhookWindowsHookEx(hook);
+    if (!reply.received)
+        return fprintf(stderr, "inspect: no answer from the window\n"), 1;
+    if (!reply.hasMenu)
+        return printf("null\n"), 0;
+
+    printf("[");
+    bool first = true;
+    size_t start = 0;
+    for (size_t end; (end = reply.lines.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+    {
+        const std::wstring line = reply.lines.substr(start, end - start);
+        const size_t tab1 = line.find(L'\t'), tab2 = line.find(L'\t', tab1 + 1);
+        printf("%s{\"id\": %ls, \"type\": %ls, \"text\": %s}", first ? "" : ", ",
+               line.substr(0, tab1).c_str(), line.substr(tab1 + 1, tab2 - tab1 - 1).c_str(),
+               Json(line.substr(tab2 + 1)).c_str());
+        first = false;
+    }
+    printf("]\n");
+    return 0;
+}
+
+int MutexExists(const wchar_t* name)
+{
+    const HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, name);
+    printf(mutex ? "true\n" : "false\n");
+    if (mutex)
+        CloseHandle(mutex);
+    return 0;
+}
+
+int WorkArea()
+{
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    printf("[%ld, %ld, %ld, %ld]\n", area.left, area.top, area.right, area.bottom);
+    return 0;
+}
+
+int Cursor()
+{
+    POINT point{};
+    if (!GetCursorPos(&point))
+        return fprintf(stderr, "inspect: no cursor position\n"), 1;
+    printf("[%ld, %ld]\n", point.x, point.y);
+    return 0;
+}
+
+int Keys(int count, wchar_t** keys)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const BYTE vk = static_cast<BYTE>(Number(keys[i]));
+        keybd_event(vk, 0, 0, 0);
+        keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+    }
+    return 0;
+}
+
+int Kill(DWORD pid)
+{
+    const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    if (!process)
+        return fprintf(stderr, "inspect: no process %lu\n", pid), 1;
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"windows" && argc <= 3)
+        return ListWindows(argc == 3 ? static_cast<DWORD>(Number(argv[2])) : 0);
+    if (command == L"sysmenu" && argc == 3)
+        return SystemMenu(Window(argv[2]));
+    if (command == L"mutex" && argc == 3)
+        return MutexExists(argv[2]);
+    if (command == L"workarea" && argc == 2)
+        return WorkArea();
+    if ((command == L"send" || command == L"post") && argc == 6)
+    {
+        const HWND hwnd = Window(argv[2]);
+        const UINT message = static_cast<UINT>(Number(argv[3]));
+        const auto wParam = static_cast<WPARAM>(Number(argv[4]));
+        const auto lParam = static_cast<LPARAM>(Number(argv[5]));
+        if (command == L"post")
+            return PostMessageW(hwnd, message, wParam, lParam) ? 0 : 1;
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL, 5000, &result))
+            return fprintf(stderr, "inspect: no answer (%lu)\n", GetLastError()), 1;
+        printf("%llu\n", static_cast<unsigned long long>(result));
+        return 0;
+    }
+    if (command == L"cursor" && argc == 2)
+        return Cursor();
+    if (command == L"keys" && argc >= 3)
+        return Keys(argc - 2, argv + 2);
+    if (command == L"kill" && argc == 3)
+        return Kill(static_cast<DWORD>(Number(argv[2])));
+    fprintf(stderr, "usage: inspect.exe windows [PID] | sysmenu HWND | mutex NAME | workarea |\n"
+                    "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID\n");
+    return 2;
+}

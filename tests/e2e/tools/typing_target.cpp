@@ -1,0 +1,129 @@
+// A window that records every key message it receives, for the tests that type into it.
+//
+//   typing_target.exe LOGFILE FRONTFILE [X Y WIDTH HEIGHT]
+//
+// LOGFILE gets one line per event, flushed at once:
+//   READY <hwnd>                 the window exists
+//   KEYDOWN vk=<n> char=<n>      also KEYUP, SYSKEYDOWN, SYSKEYUP: the virtual key and the
+//                                character it makes on the current layout (0 for none)
+//   CHAR vk=<n> char=<n>         also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character, and the key
+//                                that went down last (the one it was translated from)
+//   FOREGROUND <0|1>             after a request: whether the window now has the foreground
+// When FRONTFILE appears the window deletes it and takes the foreground (a keyboard started
+// after the target would otherwise keep it).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+FILE* g_log = nullptr;
+UINT g_lastKeyDown = 0;
+std::wstring g_frontFile;
+constexpr UINT_PTR kFrontTimer = 1;
+
+void Log(const char* line)
+{
+    fputs(line, g_log);
+    fputc('\n', g_log);
+    fflush(g_log);
+}
+
+const char* KeyMessageName(UINT message)
+{
+    switch (message)
+    {
+    case WM_KEYDOWN: return "KEYDOWN";
+    case WM_KEYUP: return "KEYUP";
+    case WM_SYSKEYDOWN: return "SYSKEYDOWN";
+    case WM_SYSKEYUP: return "SYSKEYUP";
+    case WM_CHAR: return "CHAR";
+    case WM_SYSCHAR: return "SYSCHAR";
+    case WM_DEADCHAR: return "DEADCHAR";
+    case WM_SYSDEADCHAR: return "SYSDEADCHAR";
+    default: return nullptr;
+    }
+}
+
+void LogKeyMessage(UINT message, WPARAM wParam)
+{
+    const bool isChar = message == WM_CHAR || message == WM_SYSCHAR || message == WM_DEADCHAR ||
+                        message == WM_SYSDEADCHAR;
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+        g_lastKeyDown = static_cast<UINT>(wParam);
+    const UINT vk = isChar ? g_lastKeyDown : static_cast<UINT>(wParam);
+    const UINT ch = isChar ? static_cast<UINT>(wParam) : (MapVirtualKeyW(vk, MAPVK_VK_TO_CHAR) & 0x7FFFFFFF);
+    char line[96];
+    snprintf(line, sizeof(line), "%s vk=%u char=%u", KeyMessageName(message), vk, ch);
+    Log(line);
+}
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (KeyMessageName(message))
+    {
+        LogKeyMessage(message, wParam);
+        // Keep Alt and F10 from opening the (absent) menu: every key is only recorded.
+        return 0;
+    }
+    switch (message)
+    {
+    case WM_TIMER:
+        if (GetFileAttributesW(g_frontFile.c_str()) != INVALID_FILE_ATTRIBUTES)
+        {
+            DeleteFileW(g_frontFile.c_str());
+            SetForegroundWindow(hwnd);
+            SetFocus(hwnd);
+            Log(GetForegroundWindow() == hwnd ? "FOREGROUND 1" : "FOREGROUND 0");
+        }
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 3 && argc != 7)
+    {
+        fprintf(stderr, "usage: typing_target LOGFILE FRONTFILE [X Y WIDTH HEIGHT]\n");
+        return 2;
+    }
+    g_log = _wfopen(argv[1], L"a");
+    if (!g_log)
+        return 1;
+    g_frontFile = argv[2];
+    const int x = argc == 7 ? _wtoi(argv[3]) : 40, y = argc == 7 ? _wtoi(argv[4]) : 300;
+    const int width = argc == 7 ? _wtoi(argv[5]) : 480, height = argc == 7 ? _wtoi(argv[6]) : 200;
+
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = L"KorvTypingTarget";
+    RegisterClassW(&windowClass);
+    const HWND hwnd = CreateWindowExW(0, windowClass.lpszClassName, L"Typing target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                      x, y, width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (!hwnd)
+        return 1;
+    SetTimer(hwnd, kFrontTimer, 20, nullptr);
+    char line[48];
+    snprintf(line, sizeof(line), "READY %llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)));
+    Log(line);
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+    {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    fclose(g_log);
+    return 0;
+}
