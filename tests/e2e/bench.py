@@ -44,6 +44,9 @@ Desktop
     .cursor() -> [x, y]                                    GetCursorPos in the desktop
     .press_keys(*vks)                                      press and release each key (keybd_event)
                                                            into the foreground window
+    .foreground(hwnd=None) -> hwnd                         the foreground window; with hwnd, first
+                                                           brings that window there
+    .key_down(vk) -> bool                                  whether the key is down for the system
     .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
 Program
@@ -261,6 +264,12 @@ class Desktop:
 
     def press_keys(self, *vks):
         self._inspect("keys", *vks)
+
+    def foreground(self, hwnd=None):
+        return self._inspect("foreground", *([hwnd] if hwnd else []))
+
+    def key_down(self, vk):
+        return self._inspect("keydown", vk)
 
     def typing_target(self, x=40, y=300, width=480, height=200):
         return TypingTarget(self._scenario, self, x, y, width, height)

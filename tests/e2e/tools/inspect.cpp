@@ -12,6 +12,8 @@
 //   inspect.exe keys VK...                 presses and releases each virtual key (keybd_event),
 //                                          for the window that has the foreground
 //   inspect.exe kill PID                   ends a process
+//   inspect.exe foreground [HWND]          the foreground window; with HWND, first brings it there
+//   inspect.exe keydown VK                 whether the key is down for the system (GetAsyncKeyState)
 //
 // Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
 #include <windows.h>
@@ -210,6 +212,20 @@ int Kill(DWORD pid)
     return 0;
 }
 
+int Foreground(HWND window)
+{
+    if (window)
+        SetForegroundWindow(window);
+    printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(GetForegroundWindow())));
+    return 0;
+}
+
+int KeyDown(int vk)
+{
+    printf((GetAsyncKeyState(vk) & 0x8000) ? "true\n" : "false\n");
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -243,7 +259,12 @@ int wmain(int argc, wchar_t** argv)
         return Keys(argc - 2, argv + 2);
     if (command == L"kill" && argc == 3)
         return Kill(static_cast<DWORD>(Number(argv[2])));
+    if (command == L"foreground" && argc <= 3)
+        return Foreground(argc == 3 ? Window(argv[2]) : nullptr);
+    if (command == L"keydown" && argc == 3)
+        return KeyDown(static_cast<int>(Number(argv[2])));
     fprintf(stderr, "usage: inspect.exe windows [PID] | sysmenu HWND | mutex NAME | workarea |\n"
-                    "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID\n");
+                    "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
+                    "       foreground [HWND] | keydown VK\n");
     return 2;
 }
