@@ -102,9 +102,11 @@ void CKorvaneDlg::OnCancel() { ReleaseModifiersAndExit(); }
 void CKorvaneDlg::ReleaseModifiersAndExit()
 {
     // Keys a mode-1 key string left down (and a Caps Lock left on) must not outlive the program.
+    // They went to the program being typed into, so this thread's own key state (GetKeyState)
+    // never saw them go down: whether a key is down is asked of the system.
     const bool capsLock = (GetKeyState(VK_CAPITAL) & 0x000F) != 0;
-    const bool shift = (GetKeyState(VK_SHIFT) & 0xF000) != 0;
-    const bool control = (GetKeyState(VK_CONTROL) & 0xF000) != 0;
+    const bool shift = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+    const bool control = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
     if (capsLock)
         keybd_event(VK_CAPITAL, 0, KEYEVENTF_KEYUP, 0);
     if (shift)

@@ -59,6 +59,7 @@ TypingTarget (a Program)
     .events() -> [(kind, vk, char)], e.g. ("KEYDOWN", 65, 97); kinds KEYDOWN KEYUP SYSKEYDOWN
                  SYSKEYUP CHAR SYSCHAR DEADCHAR SYSDEADCHAR
     .typed() -> str           the characters of its CHAR events
+    .system_keys() -> [("down" | "up", vk)]   every key event of the system, to whichever window
     .take_foreground(timeout=5) -> bool
 move_pointer(x, y)            moves the X pointer (xdotool); GetCursorPos follows within ~20 ms
 wait_for(probe, timeout, interval=0.05, what="") -> the first truthy result of probe()
@@ -195,11 +196,15 @@ class TypingTarget(Program):
         events = []
         for line in self._lines():
             kind, *fields = line.split()
-            if kind in ("READY", "FOREGROUND"):
+            if kind in ("READY", "FOREGROUND", "SYSTEM"):
                 continue
             values = dict(field.split("=") for field in fields)
             events.append((kind, int(values["vk"]), int(values["char"])))
         return events
+
+    def system_keys(self):
+        """Every key event of the system since the target started: [("down" or "up", vk)]."""
+        return [(line.split()[1], int(line.split()[2][3:])) for line in self._lines() if line.startswith("SYSTEM ")]
 
     def typed(self):
         return "".join(chr(char) for kind, _, char in self.events() if kind == "CHAR")

@@ -66,11 +66,13 @@ class Ring:
         xdotool("click", "1")
         time.sleep(2 * TICKS)
 
-    def fire(self, place):
-        """The gesture: from the centre (arming the ring) straight out through the place."""
+    def fire(self, place, back=True):
+        """The gesture: from the centre (arming the ring) straight out through the place, and
+        back to the centre unless told otherwise."""
         self.move()
         self.move(place_angle(place), OUTER + 40)
-        self.move()
+        if back:
+            self.move()
 
     def command(self, command_id):
         self.desk.send(self.hwnd, bench.WM_COMMAND, command_id)
@@ -123,33 +125,38 @@ class Navigator:
 
     def _next(self):
         count = len(self._level())
-        if count > KEYS_PER_PAGE:
-            self.ring.fire(NEXT_PLACE)
-            self.offset += KEYS_PER_PAGE
-            if -(-count // KEYS_PER_PAGE) <= self.offset // KEYS_PER_PAGE:
-                self.offset = 0
+        if count <= KEYS_PER_PAGE:
+            raise bench.Failure(f"level {self.path!r} has one page only")
+        self.ring.fire(NEXT_PLACE)
+        self.offset += KEYS_PER_PAGE
+        if -(-count // KEYS_PER_PAGE) <= self.offset // KEYS_PER_PAGE:
+            self.offset = 0
 
     def _show(self, key_id):
         """Fires NEXT, MAIN and group keys until key_id is on the ring."""
-        group = key_id.split(".")[0]
-        if self.path != group:
+        level = key_id.rsplit(".", 1)[0] if "." in key_id else ""
+        if self.path != level:
             self.ring.fire(MAIN_PLACE)
             self.path, self.offset = "", 0
-            self._show(group)
-            self.ring.fire(self._place_of(group))
-            self.path = group
+            if level:
+                self._show(level)
+                self.ring.fire(self._place_of(level))
+                self.path = level
         while self._place_of(key_id) is None:
             self._next()
 
+    def fire_key(self, caption, back=True):
+        """Fires the key with that caption, preferring one of the current group."""
+        candidates = [k for k in sorted(self.keys.captions) if "." in k and self.keys.captions[k] == caption]
+        key_id = next((k for k in candidates if k.startswith(self.path + ".")), candidates[0])
+        self._show(key_id)
+        self.ring.fire(self._place_of(key_id), back)
+
     def type(self, text):
         for char in text:
-            caption = self.CAPTIONS.get(char, char)
-            candidates = [k for k in sorted(self.keys.captions) if "." in k and self.keys.captions[k] == caption]
-            key_id = next((k for k in candidates if k.startswith(self.path + ".")), candidates[0])
-            self._show(key_id)
             typed = len(self.target.typed())
-            self.ring.fire(self._place_of(key_id))
-            bench.wait_for(lambda: len(self.target.typed()) > typed, 5, what=f"the key {caption!r}")
+            self.fire_key(self.CAPTIONS.get(char, char))
+            bench.wait_for(lambda: len(self.target.typed()) > typed, 5, what=f"the key for {char!r}")
 
 
 class Screen:

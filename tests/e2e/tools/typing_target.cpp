@@ -9,6 +9,8 @@
 //   CHAR vk=<n> char=<n>         also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character, and the key
 //                                that went down last (the one it was translated from)
 //   FOREGROUND <0|1>             after a request: whether the window now has the foreground
+//   SYSTEM down|up vk=<n>        every key event of the system, whichever window it goes to
+//                                (a low-level keyboard hook)
 // When FRONTFILE appears the window deletes it and takes the foreground (a keyboard started
 // after the target would otherwise keep it).
 #include <windows.h>
@@ -57,6 +59,18 @@ void LogKeyMessage(UINT message, WPARAM wParam)
     char line[96];
     snprintf(line, sizeof(line), "%s vk=%u char=%u", KeyMessageName(message), vk, ch);
     Log(line);
+}
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION)
+    {
+        const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        char line[48];
+        snprintf(line, sizeof(line), "SYSTEM %s vk=%lu", (key->flags & LLKHF_UP) ? "up" : "down", key->vkCode);
+        Log(line);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -114,6 +128,7 @@ int wmain(int argc, wchar_t** argv)
     if (!hwnd)
         return 1;
     SetTimer(hwnd, kFrontTimer, 20, nullptr);
+    const HHOOK keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardHook, windowClass.hInstance, 0);
     char line[48];
     snprintf(line, sizeof(line), "READY %llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)));
     Log(line);
@@ -124,6 +139,8 @@ int wmain(int argc, wchar_t** argv)
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    if (keyboardHook)
+        UnhookWindowsHookEx(keyboardHook);
     fclose(g_log);
     return 0;
 }

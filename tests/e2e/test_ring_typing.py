@@ -1,0 +1,47 @@
+"""Pointer movements alone type into another program: from the centre out through a key, paging
+with NEXT (and through MAIN and the groups where needed), "hello world" arrives in the typing
+target once, in order, with nothing extra. The target takes the foreground once, before the centre
+press, and keeps it: the ring window never takes the focus. Then a right-button drag by (+30, -10)
+moves the window by that much, and no key fires during it."""
+
+import time
+
+import bench
+import ring
+
+TEXT = "hello world"
+
+with bench.Scenario("ring_typing") as scenario:
+    desk = scenario.desktop(1280, 800)
+    korvane = desk.start("Korvane.exe")
+    window = ring.Ring(desk, korvane)
+    target = desk.typing_target(x=40, y=420, width=480, height=200)
+    assert target.take_foreground()
+
+    window.touch_centre()
+    assert desk.foreground() == target.hwnd, "the centre press took the focus"
+    ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), target).type(TEXT)
+    assert target.typed() == TEXT, repr(target.typed())
+    downs = [vk for kind, vk, _ in target.events() if kind == "KEYDOWN"]
+    ups = [vk for kind, vk, _ in target.events() if kind == "KEYUP"]
+    assert downs == ups and len(downs) == len(TEXT), target.events()
+    assert desk.foreground() == target.hwnd
+
+    # The drag starts on a key and leaves the window's old place far behind.
+    before = window.rect()
+    events = len(target.events())
+    window.move(ring.place_angle(3), ring.RADIUS)
+    ring.xdotool("mousedown", "3")
+    start = window.point(ring.place_angle(3), ring.RADIUS)
+    for step in range(1, 11):
+        bench.move_pointer(start[0] + 3 * step, start[1] - step)
+        time.sleep(0.03)
+    ring.xdotool("mouseup", "3")
+    bench.wait_for(lambda: window.rect() == [before[0] + 30, before[1] - 10, before[2] + 30, before[3] - 10], 5,
+                   what=f"the window moved by (+30, -10) from {before}")
+    time.sleep(2 * ring.TICKS)
+    assert len(target.events()) == events, target.events()[events:]
+    assert desk.foreground() == target.hwnd
+
+    window.command(ring.ID_EXIT)
+    assert korvane.wait(10) == 0
