@@ -13,6 +13,7 @@
 
 #include <windows.h>
 #include <gdiplus.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -108,6 +109,93 @@ void MeasureRedraws()
     keyPictures.Release();
 }
 
+// CPU time of a process so far, from the system's process list (Wine answers GetProcessTimes
+// for the calling process only).
+double CpuSeconds(DWORD pid)
+{
+    using QuerySystemInformation = NTSTATUS(NTAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    static const auto query = reinterpret_cast<QuerySystemInformation>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    std::vector<BYTE> buffer(1 << 20);
+    ULONG length = 0;
+    if (!query || query(SystemProcessInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &length) != 0)
+        return 0;
+    for (const BYTE* entry = buffer.data();;)
+    {
+        const auto* process = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(entry);
+        if (reinterpret_cast<UINT_PTR>(process->UniqueProcessId) == pid)
+            return (process->UserTime.QuadPart + process->KernelTime.QuadPart) / 1e7;
+        if (!process->NextEntryOffset)
+            return 0;
+        entry += process->NextEntryOffset;
+    }
+}
+
+// CPU use of the process over a span, as a fraction of one core.
+double CpuShare(DWORD pid, DWORD spanMs)
+{
+    const double before = CpuSeconds(pid);
+    const ULONGLONG start = GetTickCount64();
+    Sleep(spanMs);
+    return (CpuSeconds(pid) - before) / ((GetTickCount64() - start) / 1000.0);
+}
+
+COLORREF ScreenPixel(POINT point)
+{
+    const HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+// Starts the Korvane beside this program and measures it at rest (the clock) and with the ring
+// shown after a click on its centre, the pointer resting there.
+void MeasureRunningProgram()
+{
+    const CString exe = GetExeFolder(false) + L"Korvane.exe";
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + exe.str() + L"\"";
+    if (!CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    {
+        std::printf("Korvane.exe did not start\n");
+        return;
+    }
+    HWND window = nullptr;
+    for (int i = 0; i < 200 && !window; ++i, Sleep(50))
+        window = FindWindowW(nullptr, L"Korvane");
+    if (window)
+    {
+        Sleep(2000);
+        const double rest = CpuShare(process.dwProcessId, 10000);
+        RECT rect;
+        GetWindowRect(window, &rect);
+        const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        // A place of the ring, just inside its outer edge: the clock face before, a key after.
+        const POINT place{centre.x + 10, rect.top + 70};
+        const COLORREF clockPixel = ScreenPixel(place);
+        SetCursorPos(centre.x, centre.y);
+        Sleep(200);
+        INPUT click[2]{};
+        click[0].type = click[1].type = INPUT_MOUSE;
+        click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, click, sizeof(INPUT));
+        Sleep(1000);
+        const bool ringShown = ScreenPixel(place) != clockPixel;
+        const double ring = CpuShare(process.dwProcessId, 10000);
+        std::printf("Korvane CPU over 10 s: at rest %.1f %% of a core, with the ring shown %.1f %%%s\n",
+                    100 * rest, 100 * ring, ringShown ? "" : " (the ring did not show)");
+        PostMessageW(window, WM_COMMAND, 32789, 0);
+    }
+    else
+        std::printf("no Korvane window appeared\n");
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 } // namespace
 
 int main()
@@ -118,5 +206,6 @@ int main()
         return 1;
     MeasureRedraws();
     Gdiplus::GdiplusShutdown(token);
+    MeasureRunningProgram();
     return 0;
 }

@@ -1,0 +1,20 @@
+"""Enter, while the ring window has the focus, only hides the window: the program keeps running
+(and still answers its commands) until it is ended."""
+
+import time
+
+import bench
+import ring
+
+with bench.Scenario("ring_enter") as scenario:
+    desk = scenario.desktop(1280, 800)
+    korvane = desk.start("Korvane.exe")
+    window = ring.Ring(desk, korvane)
+    window.focus()
+    desk.press_keys(bench.VK_RETURN)
+    bench.wait_for(lambda: not any(w["visible"] for w in desk.windows(korvane) if w["hwnd"] == window.hwnd), 5,
+                   what="the window to hide")
+    time.sleep(1)
+    assert korvane.running(), "Enter ended the program"
+    window.command(ring.ID_EXIT)
+    assert korvane.wait(10) == 0
