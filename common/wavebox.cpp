@@ -279,8 +279,6 @@ void CWaveBox::FeedChannel(WAVECHANNEL& channel)
     // counted, and the rest of the sound is dropped. The reset hands back what is still queued; a
     // device that is gone may hand back nothing, but once closed it can call back no more, so its ring
     // is whole again. Only a device that still holds buffers keeps the channel, until they are back.
-    if (header.dwFlags & WHDR_PREPARED)
-        waveOutUnprepareHeader(channel.hWaveOut, &header, sizeof header);
     channel.dwReadPos = channel.pSound->dwSize;
     waveOutReset(channel.hWaveOut);
     if (ReleaseDevice(channel) == WAVERR_STILLPLAYING)
