@@ -16,14 +16,14 @@ struct ComRelease
 template <typename Interface>
 using ComPtr = std::unique_ptr<Interface, ComRelease>;
 
+}  // namespace
+
 CString ExecutablePath()
 {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     return path;
 }
-
-}  // namespace
 
 CString& GetExeFolder(bool forwardSlashes)
 {

@@ -2,6 +2,9 @@
 // The program's own folder and its shortcut in the user's Startup folder.
 #include "cstring.h"
 
+// Full path of the running executable.
+CString ExecutablePath();
+
 // Folder of the running executable with its trailing separator; filled on first use.
 extern CString g_strExeFolder;
 

@@ -1,4 +1,7 @@
 #include "text.h"
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <stdexcept>
 
 void SplitString(const std::string& text, const std::string& delimiter, std::vector<std::string>& pieces)
@@ -11,6 +14,11 @@ void SplitString(const std::string& text, const std::string& delimiter, std::vec
         position = found + delimiter.size();
     }
     pieces.push_back(text.substr(position));
+}
+
+int ReadDecimal(const char* text)
+{
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text, nullptr, 10), INT_MIN, INT_MAX));
 }
 
 namespace

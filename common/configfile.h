@@ -1,0 +1,40 @@
+#pragma once
+// "Config.xml" as both programs read and write it: the document frame, numbers and texts in their
+// stored forms, loading, and a save that never leaves a half-written file.
+#include "cstring.h"
+#include <string>
+#include <tinyxml.h>
+
+// Loads path as 8-bit text: every byte of a value stays one byte of OEM text and is never taken as
+// part of a UTF-8 sequence. False when the file is missing, unreadable or not well-formed.
+bool LoadConfigDocument(TiXmlDocument& document, const std::string& path);
+
+// The settings element: the first child element of the document's first element, whatever their
+// names (comments before either are skipped); null when there is none.
+TiXmlElement* FindSettingsElement(TiXmlDocument& document);
+
+// Fills an empty document with the declaration (version only), the root "KRV" and the settings
+// element called name, whose first child is the comment " Settings for <name> ". Returns the
+// settings element.
+TiXmlElement& StartConfigDocument(TiXmlDocument& document, const std::string& name);
+
+// Appends a new element called name to parent and returns it.
+TiXmlElement& AddElement(TiXmlNode& parent, const char* name);
+
+// Sets "Version" to "major.minor" of the product version of the executable at exePath; leaves the
+// element as it is when that file carries no readable version.
+void SetVersionAttribute(TiXmlElement& element, const wchar_t* exePath);
+
+// Integers are written with "%d" and read as atoi reads them (an out-of-range number is clamped);
+// a missing attribute reads as 0. "Keys.xml" stores its numbers the same way.
+int GetIntAttribute(const TiXmlElement& element, const char* name);
+void SetIntAttribute(TiXmlElement& element, const char* name, int value);
+
+// Texts are stored in the system's OEM code page, at most 254 bytes: a longer one is stored empty
+// and a character the code page lacks becomes its default character. A missing text reads as empty.
+CString GetTextAttribute(const TiXmlElement& element, const char* name);
+void SetTextAttribute(TiXmlElement& element, const char* name, const CString& text);
+
+// Writes the document to path in TinyXML's printed form with CRLF line ends, through a temporary
+// file that replaces path only once it is complete. False, with path unchanged, when that fails.
+bool SaveConfigDocument(const TiXmlDocument& document, const std::string& path);

@@ -1,0 +1,9 @@
+#pragma once
+// Typing key strings: items joined by "+", each a decimal virtual-key code, "/" and a mode
+// (0 press and release, 1 press only, 2 release only). Malformed items are skipped.
+#include <string>
+
+// Sends every item in order, then the click sound when sounds are enabled.
+void SendKeyString(std::string keyString);
+// Sends one item; only the low byte of vk reaches the system.
+void SendVirtualKey(int mode, int vk);

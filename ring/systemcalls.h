@@ -1,0 +1,14 @@
+#pragma once
+// The calls through which a fired key reaches the rest of the system. They are the real calls;
+// unit tests point them elsewhere to see what would be typed, opened or played.
+#include <windows.h>
+#include <shellapi.h>
+
+struct SystemCalls
+{
+    decltype(&::keybd_event) keybdEvent;
+    decltype(&::ShellExecuteW) shellExecute;
+    void (*playClick)(int soundIndex);
+};
+
+extern SystemCalls g_systemCalls;

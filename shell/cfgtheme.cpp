@@ -1,0 +1,6 @@
+#include "cfgtheme.h"
+#include "settingsvalues.h"
+
+CCFGTheme::CCFGTheme() : m_strBackgroundPicture(DefaultBackgroundPicture())
+{
+}

@@ -1,0 +1,54 @@
+#include "configfile.h"
+#include "settings_test_support.h"
+#include <climits>
+#include <gtest/gtest.h>
+
+TEST(ConfigNumbers, ReadTheWayAtoiReadsThem)
+{
+    struct Case { const char* text; int value; };
+    const Case cases[] = {
+        {"12", 12}, {"-90", -90}, {"+7", 7}, {"  \t42", 42}, {"35px", 35}, {"-45.9", -45},
+        {"0x10", 0}, {"abc", 0}, {"", 0}, {"- 3", 0},
+        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+    };
+    for (const Case& c : cases)
+    {
+        TiXmlElement element("OSK");
+        element.SetAttribute("KeySize", c.text);
+        EXPECT_EQ(GetIntAttribute(element, "KeySize"), c.value) << "'" << c.text << "'";
+    }
+    EXPECT_EQ(GetIntAttribute(TiXmlElement("OSK"), "KeySize"), 0) << "a missing number";
+}
+
+// The save goes through its own printing; what lands in the file must be what TinyXML's own text-mode
+// SaveFile writes, for everything a settings document can hold.
+TEST(ConfigSave, WritesTheBytesOfTinyXmlSaveFile)
+{
+    ScratchFolder folder;
+    TiXmlDocument document;
+    TiXmlElement& settings = StartConfigDocument(document, "Config");
+    settings.SetAttribute("Version", "1.2");
+    TiXmlElement& theme = AddElement(settings, "Theme");
+    theme.SetAttribute("Quoted", "say \"hi\" & <bye>");
+    theme.SetAttribute("Apostrophe", "it's");
+    theme.SetAttribute("High", "Caf\x82 \xE0\xE1");
+    theme.SetAttribute("Empty", "");
+    AddElement(AddElement(settings, "Deeper"), "Deepest").SetAttribute("N", -5);
+    settings.LinkEndChild(new TiXmlComment(" trailing "));
+
+    ASSERT_TRUE(SaveConfigDocument(document, folder.NarrowPath(L"ours.xml")));
+    ASSERT_TRUE(document.SaveFile(folder.NarrowPath(L"theirs.xml").c_str()));
+    const std::string ours = ReadBytes(folder.Path(L"ours.xml"));
+    EXPECT_EQ(ours, ReadBytes(folder.Path(L"theirs.xml")));
+    EXPECT_NE(ours.find("\r\n"), std::string::npos);
+    EXPECT_FALSE(Exists(folder.Path(L"ours.xml.tmp")));
+}
+
+TEST(ConfigVersion, FileWithoutVersionAddsNoAttribute)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.Path(L"plain.txt"), "no version here");
+    TiXmlElement settings("Config");
+    SetVersionAttribute(settings, folder.Path(L"plain.txt").c_str());
+    EXPECT_EQ(settings.FirstAttribute(), nullptr);
+}

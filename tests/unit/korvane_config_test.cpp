@@ -1,0 +1,445 @@
+#include "filereplace.h"
+#include "keytable.h"
+#include "korvane_config.h"
+#include "programfolder.h"
+#include "settings_test_support.h"
+#include "settingsvalues.h"
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+namespace
+{
+// Every stored setting, read from (or put into) its home: a page member or a global.
+struct Stored
+{
+    int autoStart, trayIcon, transparent;
+    int enableSounds, soundIndex;
+    int senseEdge, edgeCount, keySize, startAngle;
+    std::wstring background;
+    std::wstring fontName;
+    int fontBold, fontItalic, fontSize;
+    std::wstring charFontName;
+    int charFontBold, charFontItalic, charFontSize;
+    std::wstring clockTheme;
+    int secondHand;
+
+    bool operator==(const Stored&) const = default;
+};
+
+Stored Capture(const CKorvaneSettings& s)
+{
+    const CCFGTheme& t = *s.m_pThemePage;
+    return {s.m_pGeneralPage->m_bAutoStart, s.m_pGeneralPage->m_bTrayIcon, g_nTransparent,
+            s.m_pSoundsPage->m_bEnableSounds, g_nSoundIndex,
+            s.m_pOSKPage->m_bDisplaySenseEdge, s.m_pOSKPage->m_nEdgeCount, s.m_pOSKPage->m_nKeySize,
+            s.m_pOSKPage->m_nLayoutStartAngle,
+            t.m_strBackgroundPicture.str(),
+            t.m_strFontName.str(), t.m_bFontIsBold, t.m_bFontIsItalic, t.m_nFontSize,
+            t.m_strCharFontName.str(), t.m_bCharFontIsBold, t.m_bCharFontIsItalic, t.m_nCharFontSize,
+            g_strClockTheme.str(), t.m_bIsShowSecondHand};
+}
+
+void Apply(const Stored& v, CKorvaneSettings& s)
+{
+    CCFGTheme& t = *s.m_pThemePage;
+    s.m_pGeneralPage->m_bAutoStart = v.autoStart;
+    s.m_pGeneralPage->m_bTrayIcon = v.trayIcon;
+    g_nTransparent = v.transparent;
+    s.m_pSoundsPage->m_bEnableSounds = v.enableSounds;
+    g_nSoundIndex = v.soundIndex;
+    s.m_pOSKPage->m_bDisplaySenseEdge = v.senseEdge;
+    s.m_pOSKPage->m_nEdgeCount = v.edgeCount;
+    s.m_pOSKPage->m_nKeySize = v.keySize;
+    s.m_pOSKPage->m_nLayoutStartAngle = v.startAngle;
+    t.m_strBackgroundPicture = v.background;
+    t.m_strFontName = v.fontName;
+    t.m_bFontIsBold = v.fontBold;
+    t.m_bFontIsItalic = v.fontItalic;
+    t.m_nFontSize = v.fontSize;
+    t.m_strCharFontName = v.charFontName;
+    t.m_bCharFontIsBold = v.charFontBold;
+    t.m_bCharFontIsItalic = v.charFontItalic;
+    t.m_nCharFontSize = v.charFontSize;
+    g_strClockTheme = v.clockTheme;
+    t.m_bIsShowSecondHand = v.secondHand;
+}
+
+// Unlike every default, so that a value a read did not touch shows.
+const Stored kPreset = {0, 1, 70, 1, 2, 1, 16, 64, 45,
+                        L"D:\\Bilder\\R&D's Caf\u00E9.png",
+                        L"Courier New", 1, 255, 10,
+                        L"Verdana", 0, 1, 20,
+                        L"D:\\Clocks\\blue.png", 1};
+
+const Stored kOther = {1, 0, 20, 0, 5, 0, 9, 32, -30,
+                       L"E:\\other.png",
+                       L"Arial", 0, 0, 8,
+                       L"Arial", 1, 0, 9,
+                       L"E:\\other clock.png", 0};
+
+std::wstring Folder(std::wstring path)
+{
+    return path.substr(0, path.rfind(L'\\') + 1);
+}
+
+std::wstring OwnPath()
+{
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
+
+// This test program's Startup shortcut carries its name.
+std::wstring OwnShortcut()
+{
+    wchar_t startup[MAX_PATH];
+    EXPECT_TRUE(SHGetSpecialFolderPathW(nullptr, startup, CSIDL_STARTUP, FALSE));
+    std::wstring name = OwnPath().substr(Folder(OwnPath()).size());
+    return std::wstring(startup) + L"\\" + name.substr(0, name.find(L'.')) + L".lnk";
+}
+
+// Fails the write of the temporary file once a given number of bytes has really been written.
+size_t g_bytesBeforeFailure;
+BOOL WINAPI WriteThenFail(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    const DWORD part = static_cast<DWORD>(std::min<size_t>(size, g_bytesBeforeFailure));
+    *written = 0;
+    if (part > 0 && !WriteFile(file, data, part, written, overlapped))
+        return FALSE;
+    g_bytesBeforeFailure -= part;
+    if (part < size)
+    {
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+class ConfigFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        SetAutoStart(FALSE);
+    }
+    void TearDown() override
+    {
+        g_pfnReplacementWrite = WriteFile;
+        SetAutoStart(FALSE);
+        CoUninitialize();
+    }
+
+    std::string ConfigPath() const { return m_folder.NarrowPath(L"Config.xml"); }
+    std::wstring WideConfigPath() const { return m_folder.Path(L"Config.xml"); }
+    std::string Saved() const { return ReadBytes(WideConfigPath()); }
+    void Write() { WriteConfig(m_settings, ConfigPath()); }
+    void Read() { ReadConfig(ConfigPath(), m_settings); }
+
+    ScratchFolder m_folder;
+    CKorvaneSettings m_settings;
+};
+
+TEST_F(ConfigFileTest, FirstSaveWritesTheDefaultsInTheirLayout)
+{
+    Write();
+
+    const std::string exeFolder = OemBytes(Folder(OwnPath()));
+    const std::string expected =
+        "<?xml version=\"1.0\" ?>\r\n"
+        "<KRV>\r\n"
+        "    <Config Version=\"3.14\">\r\n"
+        "        <!-- Settings for Config -->\r\n"
+        "        <General AutoStart=\"1\" TrayIcon=\"0\" Transparent=\"100\" />\r\n"
+        "        <Sounds EnableSounds=\"0\" SoundIndex=\"0\" />\r\n"
+        "        <OSK DisplaySenseEdge=\"0\" EdgeCount=\"12\" KeySize=\"48\" LayoutStartAngle=\"-90\" />\r\n"
+        "        <Theme BackgroundPicture=\"" + exeFolder + "Background\\KorvLogo.png\" FontName=\"Tahoma\""
+        " FontIsBold=\"0\" FontIsItalic=\"0\" FontSize=\"12\" CharFontName=\"Tahoma\" CharFontIsBold=\"0\""
+        " CharFontIsItalic=\"0\" CharFontSize=\"14\" ClockTheme=\"" + exeFolder + "Clock\\trad.png\""
+        " IsShowSecondHand=\"0\" />\r\n"
+        "    </Config>\r\n"
+        "</KRV>\r\n";
+    EXPECT_EQ(Saved(), expected);
+
+    // The save sets the sounds mirror from the page (on until then) and refreshes the shortcut.
+    EXPECT_FALSE(g_bEnableSounds);
+    EXPECT_FALSE(g_bDisplaySenseEdge);
+    EXPECT_TRUE(Exists(OwnShortcut()));
+    EXPECT_FALSE(Exists(m_folder.Path(L"Config.xml.tmp")));
+}
+
+TEST_F(ConfigFileTest, ReadingAWrittenFileRestoresEverySetting)
+{
+    Apply(kPreset, m_settings);
+    Write();
+    Apply(kOther, m_settings);
+    g_strBackgroundPicture = L"E:\\in use.png";
+    Read();
+
+    EXPECT_EQ(Capture(m_settings), kPreset);
+    EXPECT_EQ(m_settings.m_strSettingsElement, "Config");
+    // The copies and mirrors that only a read makes.
+    EXPECT_TRUE(g_bEnableSounds);
+    EXPECT_TRUE(g_bDisplaySenseEdge);
+    EXPECT_EQ(g_nEdgeCount, 16);
+    EXPECT_EQ(g_strBackgroundPicture.str(), kPreset.background);
+    EXPECT_EQ(g_strFontName.str(), L"Courier New");
+    EXPECT_EQ(g_bFontIsBold, 1);
+    EXPECT_EQ(g_bFontIsItalic, 255);
+    EXPECT_EQ(g_nFontSize, 10);
+    EXPECT_EQ(g_strCharFontName.str(), L"Verdana");
+    EXPECT_EQ(g_bCharFontIsBold, 0);
+    EXPECT_EQ(g_bCharFontIsItalic, 1);
+    EXPECT_EQ(g_nCharFontSize, 20);
+    EXPECT_EQ(g_bIsShowSecondHand, 1);
+    // The ring is laid out anew for the stored edge count, key size and start angle.
+    const CKeyTable& table = *GetKeyTable();
+    EXPECT_EQ(table.m_fKeySize, 64.0f);
+    EXPECT_EQ(table.m_fLayoutStartAngle, 45.0f);
+    EXPECT_EQ(table.m_nRingPoints, 17);
+    EXPECT_EQ(table.m_vecSlots.size(), 16u);
+}
+
+TEST_F(ConfigFileTest, ReadCases)
+{
+    using Check = std::function<void(const CKorvaneSettings&, const CKeyTable&)>;
+    // Everything as it was before the read: values, settings element and the ring.
+    const Check unchanged = [](const CKorvaneSettings& s, const CKeyTable& table) {
+        EXPECT_EQ(Capture(s), kPreset);
+        EXPECT_EQ(s.m_strSettingsElement, "Preset");
+        EXPECT_EQ(table.m_fKeySize, 77.0f);
+        EXPECT_EQ(table.m_nWindowWidth, -1);
+    };
+    struct Case { const char* what; const char* file; Check check; };
+    const Case cases[] = {
+        {"present elements without attributes",
+         "<KRV><Config><General/><Sounds/><OSK/><Theme/></Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable& table) {
+             Stored expected = kPreset;
+             expected.autoStart = expected.trayIcon = expected.transparent = 0;
+             expected.enableSounds = expected.soundIndex = 0;
+             expected.senseEdge = expected.keySize = expected.startAngle = 0;
+             expected.edgeCount = 12;
+             expected.background = L"E:\\in use.png";  // an empty picture takes the one in use
+             EXPECT_EQ(Capture(s), expected);
+             EXPECT_FALSE(g_bEnableSounds);
+             EXPECT_EQ(g_nEdgeCount, 12);
+             EXPECT_EQ(table.m_fKeySize, 32.0f);
+             EXPECT_EQ(table.m_fLayoutStartAngle, 0.0f);
+             EXPECT_NE(table.m_nWindowWidth, -1);
+             EXPECT_EQ(g_strFontName.str(), kPreset.fontName);
+             EXPECT_EQ(g_nCharFontSize, kPreset.charFontSize);
+         }},
+        {"EdgeCount 0 and numbers with trailing text",
+         "<KRV><Config><OSK DisplaySenseEdge=\"7\" EdgeCount=\"0\" KeySize=\" 64px\" LayoutStartAngle=\"-45.9\"/>"
+         "</Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable& table) {
+             EXPECT_EQ(s.m_pOSKPage->m_nEdgeCount, 12);
+             EXPECT_EQ(g_nEdgeCount, 12);
+             EXPECT_EQ(s.m_pOSKPage->m_nKeySize, 64);
+             EXPECT_EQ(table.m_fKeySize, 64.0f);
+             EXPECT_EQ(s.m_pOSKPage->m_nLayoutStartAngle, -45);
+             EXPECT_EQ(table.m_fLayoutStartAngle, -45.0f);
+             EXPECT_EQ(s.m_pOSKPage->m_bDisplaySenseEdge, 7);
+             EXPECT_TRUE(g_bDisplaySenseEdge);
+         }},
+        {"no OSK element",
+         "<KRV><Config><General AutoStart=\"0\" TrayIcon=\"1\" Transparent=\"40\"/></Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable& table) {
+             Stored expected = kPreset;
+             expected.transparent = 40;
+             EXPECT_EQ(Capture(s), expected);
+             EXPECT_EQ(g_nEdgeCount, 5);
+             EXPECT_EQ(table.m_fKeySize, 77.0f);
+             EXPECT_EQ(table.m_fLayoutStartAngle, 33.0f);
+             EXPECT_EQ(table.m_nWindowWidth, -1);
+         }},
+        {"empty FontName and ClockTheme",
+         "<KRV><Config><Theme BackgroundPicture=\"\" FontName=\"\" FontIsBold=\"0\" FontSize=\"30\""
+         " CharFontName=\"Lucida\" CharFontIsBold=\"1\" CharFontIsItalic=\"0\" CharFontSize=\"18\""
+         " ClockTheme=\"\" IsShowSecondHand=\"0\"/></Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable&) {
+             Stored expected = kPreset;
+             expected.background = L"E:\\in use.png";
+             expected.charFontName = L"Lucida";
+             expected.charFontBold = 1;
+             expected.charFontItalic = 0;
+             expected.charFontSize = 18;
+             EXPECT_EQ(Capture(s), expected);
+             EXPECT_EQ(g_strFontName.str(), L"Courier New");
+             EXPECT_EQ(g_bFontIsBold, 1);
+             EXPECT_EQ(g_nFontSize, 10);
+             EXPECT_EQ(g_strCharFontName.str(), L"Lucida");
+             EXPECT_EQ(g_nCharFontSize, 18);
+             EXPECT_EQ(g_bIsShowSecondHand, 3);
+         }},
+        {"a settings element named Other after a comment; a second one is ignored",
+         "<?xml version=\"1.0\" ?><KRV><!-- by hand --><Other><General Transparent=\"40\"/></Other>"
+         "<Config><General Transparent=\"50\"/><Sounds SoundIndex=\"9\"/></Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable&) {
+             EXPECT_EQ(s.m_strSettingsElement, "Other");
+             EXPECT_EQ(g_nTransparent, 40);
+             EXPECT_EQ(g_nSoundIndex, kPreset.soundIndex);
+         }},
+        {"a comment before the root",
+         "<!-- by hand --><KRV><Config><Sounds EnableSounds=\"0\" SoundIndex=\"3\"/></Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable&) {
+             EXPECT_EQ(s.m_pSoundsPage->m_bEnableSounds, 0);
+             EXPECT_FALSE(g_bEnableSounds);
+             EXPECT_EQ(g_nSoundIndex, 3);
+         }},
+        {"only a declaration", "<?xml version=\"1.0\" ?>\r\n", unchanged},
+        {"a root without a settings element", "<KRV><!-- nothing --></KRV>", unchanged},
+        {"not well-formed", "<KRV><Config><General Transparent=\"40\"></KRV>", unchanged},
+        {"an empty file", "", unchanged},
+        {"no file", nullptr, unchanged},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CKorvaneSettings settings;
+        Apply(kPreset, settings);
+        settings.m_strSettingsElement = "Preset";
+        g_strBackgroundPicture = L"E:\\in use.png";
+        g_bIsShowSecondHand = 3;
+        g_nEdgeCount = 5;
+        CKeyTable& table = *GetKeyTable();
+        table.m_fKeySize = 77;
+        table.m_fLayoutStartAngle = 33;
+        table.m_nWindowWidth = -1;
+        DeleteFileW(WideConfigPath().c_str());
+        if (c.file)
+            WriteBytes(WideConfigPath(), c.file);
+
+        ReadConfig(ConfigPath(), settings);
+        c.check(settings, table);
+    }
+}
+
+TEST_F(ConfigFileTest, SettingsElementReadKeepsItsNameAndOnlyItSurvivesTheNextSave)
+{
+    WriteBytes(WideConfigPath(), "<KRV><Other><General Transparent=\"40\"/></Other><Config/></KRV>");
+    Read();
+    Write();
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("    <Other Version=\"3.14\">\r\n        <!-- Settings for Other -->\r\n"), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("Transparent=\"40\""), std::string::npos);
+    EXPECT_EQ(saved.find("Config"), std::string::npos);
+}
+
+// The four texts are stored as OEM bytes, at most 254 of them.
+TEST_F(ConfigFileTest, TextsKeepTheirOemBytesWithinTheBound)
+{
+    CPINFOEXW oem;
+    ASSERT_TRUE(GetCPInfoExW(CP_OEMCP, 0, &oem));
+    const std::string defaultChar(reinterpret_cast<const char*>(oem.DefaultChar));
+    const std::wstring snowman = L"C:\\Snow\u2603.png";
+    BOOL usedDefault = FALSE;
+    WideCharToMultiByte(CP_OEMCP, 0, snowman.c_str(), -1, nullptr, 0, nullptr, &usedDefault);
+    ASSERT_TRUE(usedDefault) << "the OEM code page " << oem.CodePage << " has a snowman";
+
+    struct Case { std::wstring picture; std::string stored; std::wstring readBack; };
+    const std::wstring bytes254 = L"C:\\" + std::wstring(251, L'p');
+    const Case cases[] = {
+        {bytes254, OemBytes(bytes254), bytes254},
+        {bytes254 + L"p", "", L"E:\\in use.png"},  // stored empty: the picture in use stays
+        {snowman, "C:\\Snow" + defaultChar + ".png", std::wstring(L"C:\\Snow") + oem.UnicodeDefaultChar + L".png"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.picture.size() << " characters");
+        m_settings.m_pThemePage->m_strBackgroundPicture = c.picture;
+        Write();
+        EXPECT_NE(Saved().find("BackgroundPicture=\"" + c.stored + "\""), std::string::npos);
+        m_settings.m_pThemePage->m_strBackgroundPicture = L"E:\\other.png";
+        g_strBackgroundPicture = L"E:\\in use.png";
+        Read();
+        EXPECT_EQ(m_settings.m_pThemePage->m_strBackgroundPicture.str(), c.readBack);
+        EXPECT_EQ(g_strBackgroundPicture.str(), c.readBack);
+    }
+}
+
+// A letter whose OEM byte would open a UTF-8 sequence, at the end of a font name, right before the
+// closing quote: read as UTF-8 it would swallow the quote.
+TEST_F(ConfigFileTest, HighByteLetterEndingAFontNameReadsBackIntact)
+{
+    wchar_t letter = 0;
+    for (int byte = 0xC0; byte <= 0xFD && !letter; ++byte)
+    {
+        const char oem = static_cast<char>(byte);
+        wchar_t wide = 0;
+        if (MultiByteToWideChar(CP_OEMCP, MB_ERR_INVALID_CHARS, &oem, 1, &wide, 1) == 1 && IsCharAlphaW(wide) &&
+            OemBytes(std::wstring(1, wide)) == std::string(1, oem))
+            letter = wide;
+    }
+    ASSERT_NE(letter, 0) << "no letter of the OEM code page opens a UTF-8 sequence";
+
+    const std::wstring name = std::wstring(L"Font ") + letter;
+    m_settings.m_pThemePage->m_strFontName = name;
+    m_settings.m_pThemePage->m_strCharFontName = name;
+    Write();
+    EXPECT_NE(Saved().find("FontName=\"" + OemBytes(name) + "\" FontIsBold"), std::string::npos);
+    m_settings.m_pThemePage->m_strFontName = L"Arial";
+    m_settings.m_pThemePage->m_strCharFontName = L"Arial";
+    Read();
+    EXPECT_EQ(m_settings.m_pThemePage->m_strFontName.str(), name);
+    EXPECT_EQ(m_settings.m_pThemePage->m_strCharFontName.str(), name);
+    EXPECT_EQ(m_settings.m_pThemePage->m_nCharFontSize, 14) << "the attributes after the name are read too";
+}
+
+TEST_F(ConfigFileTest, SaveFailingPartWayKeepsThePreviousFile)
+{
+    Write();
+    const std::string previous = Saved();
+    g_nTransparent = 30;
+    m_settings.m_pThemePage->m_strFontName = L"A much longer font name that makes the new file longer";
+
+    for (size_t failAfter : {size_t(0), size_t(1), previous.size() / 2, previous.size() + 20})
+    {
+        SCOPED_TRACE(testing::Message() << "failing after " << failAfter << " bytes");
+        g_bytesBeforeFailure = failAfter;
+        g_pfnReplacementWrite = WriteThenFail;
+        Write();
+        EXPECT_EQ(Saved(), previous);
+        EXPECT_FALSE(Exists(m_folder.Path(L"Config.xml.tmp")));
+    }
+
+    g_pfnReplacementWrite = WriteFile;
+    Write();
+    EXPECT_NE(Saved().find("Transparent=\"30\""), std::string::npos);
+}
+
+TEST_F(ConfigFileTest, TemporaryFileLeftByABrokenSaveIsReplaced)
+{
+    const std::wstring temporary = m_folder.Path(L"Config.xml.tmp");
+    WriteBytes(temporary, std::string(10000, 'x'));
+    Write();
+    const std::string saved = Saved();
+    EXPECT_FALSE(Exists(temporary));
+    Write();
+    EXPECT_EQ(Saved(), saved);
+}
+
+TEST_F(ConfigFileTest, SaveThatCannotCreateItsTemporaryFileKeepsThePreviousFile)
+{
+    Write();
+    const std::string previous = Saved();
+    ASSERT_TRUE(CreateDirectoryW(m_folder.Path(L"Config.xml.tmp").c_str(), nullptr));
+    g_nTransparent = 30;
+    Write();
+    EXPECT_EQ(Saved(), previous);
+}
+
+TEST_F(ConfigFileTest, SaveWithAutoStartOffLeavesTheShortcutAlone)
+{
+    ASSERT_TRUE(SetAutoStart(TRUE));
+    m_settings.m_pGeneralPage->m_bAutoStart = 0;
+    Write();
+    EXPECT_TRUE(Exists(OwnShortcut()));
+    EXPECT_NE(Saved().find("AutoStart=\"0\""), std::string::npos);
+}
+}  // namespace

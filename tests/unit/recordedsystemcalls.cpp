@@ -1,0 +1,43 @@
+#include "recordedsystemcalls.h"
+#include "settingsvalues.h"
+#include "text.h"
+
+namespace
+{
+RecordedSystemCalls* g_recorder;
+std::vector<std::string>& Log() { return g_recorder->log; }
+
+void WINAPI RecordKeyEvent(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extra)
+{
+    std::string line = flags == 0 ? "down " : flags == KEYEVENTF_KEYUP ? "up " : "flags " + std::to_string(flags) + " ";
+    line += std::to_string(vk);
+    if (scan != 0 || extra != 0)
+        line += " scan " + std::to_string(scan) + " extra " + std::to_string(extra);
+    Log().push_back(line);
+}
+
+HINSTANCE WINAPI RecordShellExecute(HWND window, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
+                                    LPCWSTR directory, INT show)
+{
+    std::string line = std::string(verb ? WideToUtf8(verb) : "(no verb)") + " " + WideToUtf8(file) +
+                       " show " + std::to_string(show) + " while keys active " + std::to_string(g_bKeysActive);
+    if (window || parameters || directory)
+        line += " with window, parameters or directory";
+    Log().push_back(line);
+    return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(33));
+}
+
+void RecordClick(int soundIndex) { Log().push_back("click " + std::to_string(soundIndex)); }
+}
+
+RecordedSystemCalls::RecordedSystemCalls() : m_saved(g_systemCalls)
+{
+    g_recorder = this;
+    g_systemCalls = {&RecordKeyEvent, &RecordShellExecute, &RecordClick};
+}
+
+RecordedSystemCalls::~RecordedSystemCalls()
+{
+    g_systemCalls = m_saved;
+    g_recorder = nullptr;
+}

@@ -1,0 +1,168 @@
+#include "sound_support.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace
+{
+using W = WaveBoxInspector;
+
+void PutDword(Bytes& file, size_t offset, DWORD value)
+{
+    std::memcpy(file.data() + offset, &value, sizeof value);
+}
+
+void PutTag(Bytes& file, size_t offset, const char* tag)
+{
+    std::memcpy(file.data() + offset, tag, std::strlen(tag));
+}
+
+Bytes Samples(const CWaveBox& box, UINT index)
+{
+    const WAVESOUND& sound = W::Sound(box, index);
+    return Bytes(sound.pData, sound.pData + sound.dwSize);
+}
+
+// True while the thread that the constructor created has never been resumed.
+bool StillSuspended(const CWaveBox& box)
+{
+    const DWORD previous = SuspendThread(W::Thread(box));
+    ResumeThread(W::Thread(box));
+    return previous == 1;
+}
+}
+
+TEST(WaveBoxLoad, HeaderRules)
+{
+    const Bytes samples = Pattern(1000, 1);
+    const Bytes good = WavFile(samples);
+
+    // A "LIST" chunk before "data": the whole rest of the file is taken, plus zeros.
+    Bytes listed = good;
+    PutTag(listed, 36, "LIST");
+    Bytes truncated = good;
+    truncated.resize(44 + 600);
+    Bytes empty = WavFile({});
+    Bytes noRiff = good, noWave = good, fmt18 = good, float32 = good;
+    PutTag(noRiff, 0, "RIFX");
+    PutTag(noWave, 8, "WAVEfmx ");
+    PutDword(fmt18, 16, 18);
+    float32[20] = 3;
+
+    struct Case { const char* name; Bytes file; bool loads; Bytes expected; };
+    Bytes listedExpected(listed.begin() + 44, listed.end());
+    listedExpected.resize(static_cast<DWORD>(listed.size() - 8) + 16);
+    Bytes truncatedExpected(samples.begin(), samples.begin() + 600);
+    truncatedExpected.resize(samples.size());
+    const Case cases[] = {
+        {"short", Bytes(good.begin(), good.begin() + 43), false, {}},
+        {"no RIFF", noRiff, false, {}},
+        {"no WAVEfmt", noWave, false, {}},
+        {"format chunk 18", fmt18, false, {}},
+        {"format tag 3", float32, false, {}},
+        {"data chunk", good, true, samples},
+        {"ends early", truncated, true, truncatedExpected},
+        {"other chunk", listed, true, listedExpected},
+        {"empty data", empty, true, {}},
+    };
+
+    CWaveBox box;
+    int loaded = 0;
+    for (const Case& c : cases)
+    {
+        const std::wstring path = WriteScratchFile(L"case.wav", c.file);
+        const int result = box.Load(path.c_str());
+        if (!c.loads)
+        {
+            EXPECT_EQ(result, -1) << c.name;
+            continue;
+        }
+        ASSERT_EQ(result, ++loaded) << c.name;
+        EXPECT_EQ(Samples(box, result - 1), c.expected) << c.name;
+        const WAVEFORMATEX& wfx = W::Sound(box, result - 1).wfx;
+        EXPECT_EQ(wfx.wFormatTag, WAVE_FORMAT_PCM) << c.name;
+        EXPECT_EQ(wfx.nChannels, 1) << c.name;
+        EXPECT_EQ(wfx.nSamplesPerSec, 22050u) << c.name;
+        EXPECT_EQ(wfx.nAvgBytesPerSec, 44100u) << c.name;
+        EXPECT_EQ(wfx.nBlockAlign, 2) << c.name;
+        EXPECT_EQ(wfx.wBitsPerSample, 16) << c.name;
+        EXPECT_EQ(wfx.cbSize, 0) << c.name;
+    }
+    EXPECT_EQ(box.Load(L"Z:\\no\\such\\sound.wav"), -1);
+    EXPECT_EQ(W::SoundCount(box), static_cast<UINT32>(loaded));
+}
+
+TEST(WaveBoxLoad, ThirtyFourthLoadOpensNothing)
+{
+    CWaveBox box;
+    const std::wstring path = WriteScratchFile(L"click.wav", WavFile(Pattern(64, 2)));
+    for (int i = 1; i <= 33; ++i)
+        ASSERT_EQ(box.Load(path.c_str()), i);
+
+    // Opening a pipe connects to its server, so the server tells whether the player tried.
+    const wchar_t* pipeName = L"\\\\.\\pipe\\korv-wavebox-load";
+    HANDLE server = CreateNamedPipeW(pipeName, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 4096,
+                                     0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(box.Load(pipeName), -1);
+    EXPECT_EQ(W::SoundCount(box), 33u);
+    EXPECT_FALSE(ConnectNamedPipe(server, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PIPE_LISTENING));
+
+    HANDLE client = CreateFileW(pipeName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_FALSE(ConnectNamedPipe(server, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PIPE_CONNECTED)) << "the pipe does not show an opening";
+    CloseHandle(client);
+    CloseHandle(server);
+}
+
+TEST(WaveBoxPlay, InvalidIndexStartsNothing)
+{
+    auto box = std::make_unique<CWaveBox>();
+    EXPECT_EQ(box->Play(0), -1);
+    const std::wstring path = WriteScratchFile(L"click.wav", WavFile(Pattern(64, 3)));
+    ASSERT_EQ(box->Load(path.c_str()), 1);
+    EXPECT_EQ(box->Play(1), -1);
+    EXPECT_EQ(box->Play(-1), -1);
+    EXPECT_FALSE(W::Requested(*box, 0));
+    EXPECT_TRUE(StillSuspended(*box));
+
+    // A player that never played ends its suspended thread and never opened a device.
+    HANDLE thread;
+    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), W::Thread(*box), GetCurrentProcess(), &thread, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS));
+    box.reset();
+    EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    EXPECT_TRUE(Captures().empty());
+}
+
+// The sounds the program ships: plain 16-bit PCM with the 44-byte header, short, and loadable.
+TEST(ShippedSounds, AreShortPlainPcmClicks)
+{
+    const char* dist = std::getenv("KORV_DIST");
+    ASSERT_NE(dist, nullptr);
+    const std::filesystem::path folder = std::filesystem::path(WindowsPath(dist)) / "Sound";
+    CWaveBox box;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string name = entry.path().filename().string();
+        ASSERT_GE(file.size(), 44u) << name;
+        const Bytes samples(file.begin() + 44, file.end());
+        EXPECT_EQ(file, WavFile(samples, 1, 44100, 16)) << name << " has no plain 44-byte mono 44100 Hz 16-bit header";
+        const double milliseconds = samples.size() / 2 / 44.1;
+        EXPECT_GE(milliseconds, 3) << name;
+        EXPECT_LE(milliseconds, 60) << name;
+        EXPECT_EQ(box.Load(entry.path().wstring().c_str()), ++count) << name;
+    }
+    EXPECT_GE(count, 3);
+    EXPECT_LE(count, 5);
+}
