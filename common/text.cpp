@@ -1,4 +1,5 @@
 #include "text.h"
+#include <windows.h>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -158,5 +159,16 @@ std::string WideToUtf8(const std::wstring& text)
     if (ConvertUtf16ToUtf8(&source, source + text.size(), &target, targetEnd) != conversionOK)
         Fail();
     buffer.resize(static_cast<size_t>(target - reinterpret_cast<unsigned char*>(buffer.data())));
+    return buffer;
+}
+
+std::string WideToAnsi(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string buffer(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), size, buffer.data(), length, nullptr, nullptr);
     return buffer;
 }

@@ -2,13 +2,28 @@
 
 #include "appstrings.h"
 #include "gdiplussession.h"
+#include "keyfile.h"
+#include "keytable.h"
 #include "korvane_ids.h"
 #include "programfolder.h"
+#include "ringgeometry.h"
+#include "settingsvalues.h"
+#include "text.h"
 
 namespace {
 
 constexpr UINT_PTR kPaintTimerId = 101;
 constexpr UINT kPaintTimerPeriodMs = 50;
+
+bool FileExists(const CString& path)
+{
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
 
 }  // namespace
 
@@ -17,19 +32,30 @@ BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_COMMAND(ID_EXIT, &CKorvaneDlg::OnCancel)
 END_MESSAGE_MAP()
 
+// The settings base has set the default pictures and made the option pages.
 CKorvaneDlg::CKorvaneDlg() : CDialog(IDD_KORVANE_DIALOG)
 {
     m_hIconApp = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
     StartGdiplus();
-    // The default background picture and clock theme, the settings' start values, the four
-    // option pages and the options sheet are set up here.
+    g_bKeysActive = false;
+    g_bTurnedOn = true;
+    // The options sheet is set up with the pages here.
 }
 
 CKorvaneDlg::~CKorvaneDlg()
 {
-    // The page icons are released, the options sheet is destroyed and the settings are
-    // written here.
+    // The page icons are released and the options sheet is destroyed here.
+    // A window that never ran has read no settings and knows no folder: it writes nothing.
+    if (!m_strExeFolder.IsEmpty())
+        WriteConfig(*this, ConfigPath());
     StopGdiplus();
+}
+
+// The folder keeps its trailing "/" before "\Config.xml"; the file system takes the doubled
+// separator.
+std::string CKorvaneDlg::ConfigPath() const
+{
+    return WideToAnsi((m_strExeFolder + L"\\Config.xml").str());
 }
 
 BOOL CKorvaneDlg::OnInitDialog()
@@ -55,15 +81,25 @@ BOOL CKorvaneDlg::OnInitDialog()
 
     m_strExeFolder = GetExeFolder(true);
 
-    // Settings: a first start (no settings file) shows the options sheet; then the settings
-    // file is read. Keys: the key file is read when it exists. The tray icon is set up here.
+    // On a first start (no settings file) the options sheet is shown here, before the read.
+    ReadConfig(ConfigPath(), *this);
+    const CString keyFile = m_strExeFolder + L"\\Keys.xml";
+    if (FileExists(keyFile))
+    {
+        const std::string path = WideToAnsi(keyFile.str());
+        ReadActions(path);
+        ReadKeys(path);
+    }
+
+    // The tray icon is set up here.
 
     PlaceWindow();
     ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
     SetWindowText(g_strAppName);
 
-    // The ring geometry is computed, the key table starts on its top level and the first
-    // layered paint gives the window its size here.
+    ComputeRingGeometry();
+    GetKeyTable()->m_strPath = "03";
+    // The first layered paint gives the window its size here.
 
     SetTimer(kPaintTimerId, kPaintTimerPeriodMs, nullptr);
     return TRUE;

@@ -1,11 +1,11 @@
 #pragma once
 // The program's only top-level window: a modal dialog shown as a borderless, topmost tool
-// window with no taskbar button. It lives for the whole run of the program.
+// window with no taskbar button. It lives for the whole run of the program and is the home of
+// the settings (the option pages and the settings element's name, CKorvaneSettings).
 #include "appframe.h"
+#include "korvane_config.h"
 
-#include <string>
-
-class CKorvaneDlg : public CDialog
+class CKorvaneDlg : public CDialog, public CKorvaneSettings
 {
 public:
     CKorvaneDlg();
@@ -18,6 +18,8 @@ protected:
 private:
     // Reads the work area and, the first time, moves the window to its start place and shows it.
     void PlaceWindow();
+    // "Config.xml" beside the executable, as narrow text for the settings reader and writer.
+    std::string ConfigPath() const;
 
     // The tray icon and the options sheet come first here.
     float m_fLastPointerX = 0;
@@ -29,8 +31,6 @@ private:
     BLENDFUNCTION m_blend{};
     int m_nCenterImageWidth = 0;
     HICON m_hIconApp = nullptr;
-    std::string m_strSettingsElement = "Config";
-    // The four option pages come here.
     bool m_bRightDragging = false;
     bool m_bClockPresent = true;
     CString m_strCenterImage;
