@@ -1,10 +1,8 @@
 #include "configfile.h"
 #include "filereplace.h"
 #include "fileversioninfo.h"
-#include <algorithm>
-#include <climits>
+#include "text.h"
 #include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -92,7 +90,7 @@ int GetIntAttribute(const TiXmlElement& element, const char* name)
     const char* text = element.Attribute(name);
     if (!text)
         return 0;
-    return static_cast<int>(std::clamp<long long>(std::strtoll(text, nullptr, 10), INT_MIN, INT_MAX));
+    return ReadDecimal(text);
 }
 
 void SetIntAttribute(TiXmlElement& element, const char* name, int value)

@@ -1,4 +1,8 @@
 #include "text.h"
+#include <windows.h>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <stdexcept>
 
 void SplitString(const std::string& text, const std::string& delimiter, std::vector<std::string>& pieces)
@@ -11,6 +15,11 @@ void SplitString(const std::string& text, const std::string& delimiter, std::vec
         position = found + delimiter.size();
     }
     pieces.push_back(text.substr(position));
+}
+
+int ReadDecimal(const char* text)
+{
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text, nullptr, 10), INT_MIN, INT_MAX));
 }
 
 namespace
@@ -150,5 +159,16 @@ std::string WideToUtf8(const std::wstring& text)
     if (ConvertUtf16ToUtf8(&source, source + text.size(), &target, targetEnd) != conversionOK)
         Fail();
     buffer.resize(static_cast<size_t>(target - reinterpret_cast<unsigned char*>(buffer.data())));
+    return buffer;
+}
+
+std::string WideToAnsi(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string buffer(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), size, buffer.data(), length, nullptr, nullptr);
     return buffer;
 }

@@ -20,6 +20,13 @@ int ConvertUtf8ToUtf16(const unsigned char** sourceStart, const unsigned char* s
                        wchar_t** targetStart, wchar_t* targetEnd);
 bool IsLegalUtf8(const unsigned char* source, int length);
 
+// Reads a decimal number as atoi does (leading blanks, optional sign, digits up to the first other
+// character, no digits give 0); a number beyond the int range is clamped instead of undefined.
+int ReadDecimal(const char* text);
+
 // Both throw std::runtime_error("La falla!") on malformed input.
 std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
+
+// The text in the system's ANSI code page; a character it lacks becomes the code page's default.
+std::string WideToAnsi(const std::wstring& text);

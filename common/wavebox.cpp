@@ -275,23 +275,37 @@ void CWaveBox::FeedChannel(WAVECHANNEL& channel)
         channel.nRing = (channel.nRing + 1) % kRingSize;
         return;
     }
-    // The device refused the buffer (it may have gone away): the buffer never left, so it is not
-    // counted; the rest of the sound is dropped and the reset hands back what is still queued, after
-    // which the channel is closed like any other.
-    if (header.dwFlags & WHDR_PREPARED)
-        waveOutUnprepareHeader(channel.hWaveOut, &header, sizeof header);
+    // The device refused the buffer (it may have gone away). The buffer never left, so it is not
+    // counted, and the rest of the sound is dropped. The reset hands back what is still queued; a
+    // device that is gone may hand back nothing, but once closed it can call back no more, so its ring
+    // is whole again. Only a device that still holds buffers keeps the channel, until they are back.
     channel.dwReadPos = channel.pSound->dwSize;
     waveOutReset(channel.hWaveOut);
+    if (ReleaseDevice(channel) == WAVERR_STILLPLAYING)
+        return;
+    LockedWrite(channel.nFreeBuffers, kRingSize);
+    MakeIdle(channel);
 }
 
 void CWaveBox::FinishChannel(WAVECHANNEL& channel)
+{
+    ReleaseDevice(channel);
+    MakeIdle(channel);
+}
+
+MMRESULT CWaveBox::ReleaseDevice(WAVECHANNEL& channel)
 {
     WAVEHDR* headers = Headers(channel);
     for (LONG k = 0; k < kRingSize; ++k)
         if (headers[k].dwFlags & WHDR_PREPARED)
             waveOutUnprepareHeader(channel.hWaveOut, &headers[k], sizeof headers[k]);
-    waveOutClose(channel.hWaveOut);
+    return waveOutClose(channel.hWaveOut);
+}
+
+void CWaveBox::MakeIdle(WAVECHANNEL& channel)
+{
     // A device that went away leaves its headers marked; the next stream starts from clean ones.
+    WAVEHDR* headers = Headers(channel);
     for (LONG k = 0; k < kRingSize; ++k)
         headers[k].dwFlags = 0;
     channel.hWaveOut = nullptr;

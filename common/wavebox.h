@@ -56,6 +56,8 @@ private:
     void StartChannel(WAVESOUND& sound);
     void FeedChannel(WAVECHANNEL& channel);
     static void FinishChannel(WAVECHANNEL& channel);
+    static MMRESULT ReleaseDevice(WAVECHANNEL& channel);
+    static void MakeIdle(WAVECHANNEL& channel);
     void CloseBusyDevices();
 
     WAVECHANNEL m_channels[kChannelCount];

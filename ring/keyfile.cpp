@@ -5,9 +5,6 @@
 
 namespace
 {
-constexpr int kKeyStringType = 1;
-constexpr int kLinkType = 2;
-
 // The document's first element, or null when the file cannot be loaded or has no element.
 const TiXmlElement* LoadRoot(TiXmlDocument& document)
 {
@@ -37,8 +34,8 @@ void ReadActions(const std::string& path)
     CKeyTable& table = *GetKeyTable();
     ForEachEntry(*root, "Action", [&table](const TiXmlElement& group, const TiXmlElement& action) {
         const int type = GetIntAttribute(group, "Type");
-        const char* text = type == kKeyStringType ? action.Attribute("KeyCode")
-                         : type == kLinkType      ? action.Attribute("Link")
+        const char* text = type == ACTION_KEYSTRING ? action.Attribute("KeyCode")
+                         : type == ACTION_LINK      ? action.Attribute("Link")
                                                   : nullptr;
         if (!text)
             return;

@@ -2,7 +2,6 @@
 #include "settingsvalues.h"
 #include "systemcalls.h"
 #include "text.h"
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -13,13 +12,6 @@ enum KeyMode
     pressOnly = 1,
     releaseOnly = 2
 };
-
-// Reads like atoi (blanks, sign, digits up to the first other character), but an overflow
-// saturates instead of being undefined.
-int ReadNumber(const std::string& text)
-{
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
 
 void SendKeyEvent(int vk, DWORD flags)
 {
@@ -54,7 +46,7 @@ void SendKeyString(std::string keyString)
     {
         SplitString(item, "/", parts);
         if (parts.size() == 2)
-            SendVirtualKey(ReadNumber(parts[1]), ReadNumber(parts[0]));
+            SendVirtualKey(ReadDecimal(parts[1].c_str()), ReadDecimal(parts[0].c_str()));
     }
     if (g_bEnableSounds)
         g_systemCalls.playClick(g_nSoundIndex);

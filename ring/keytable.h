@@ -22,6 +22,10 @@ struct RINGSLOT
     float fTop;
 };
 
+// Kinds of action, as "Type" of an "Action" group in "Keys.xml" gives them.
+constexpr int ACTION_KEYSTRING = 1;
+constexpr int ACTION_LINK = 2;
+
 // Key ids are dotted texts: one part is a group ("03"), two parts a key of that group ("03.01").
 class CKeyTable
 {
@@ -42,7 +46,7 @@ public:
     std::map<std::string, std::string> m_mapCaption;  // key id -> caption; the set of ids that exist
     std::map<std::string, int> m_mapActionId;         // key id -> ActionID
     std::map<int, std::string> m_mapAction;           // ActionID -> key string or link
-    std::map<int, int> m_mapActionType;               // ActionID -> 1 key string, 2 link
+    std::map<int, int> m_mapActionType;               // ActionID -> ACTION_KEYSTRING or ACTION_LINK
     std::map<std::string, std::string> m_mapKeyString; // key id -> key string; a key acts only when here
     std::map<int, bool> m_mapHover;                   // slot index under an armed pointer
     std::map<int, bool> m_mapFired;                   // the slot that has just fired (its key only)

@@ -6,6 +6,7 @@
 #include "keytable.h"
 #include "korvane_ids.h"
 #include "pathentry.h"
+#include "text.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
 #include "settingsvalues.h"
@@ -50,7 +51,7 @@ CKorvaneDlg::~CKorvaneDlg()
     // The page icons are released and the options sheet is destroyed here once they exist.
     // Without OnInitDialog there is no program folder, and nothing was read that could be saved.
     if (!m_strExeFolder.IsEmpty())
-        WriteConfig(*this, AnsiPath(SettingsFilePath()));
+        WriteConfig(*this, WideToAnsi(SettingsFilePath().str()));
     StopGdiplus();
 }
 
@@ -80,13 +81,13 @@ BOOL CKorvaneDlg::OnInitDialog()
     // A first start has no settings file: the options write one, which is then read back.
     if (!PathEntryExists(SettingsFilePath()))
         ShowOptions();
-    ReadConfig(AnsiPath(SettingsFilePath()), *this);
+    ReadConfig(WideToAnsi(SettingsFilePath().str()), *this);
 
     // Without a key file the built-in keys stay.
     if (PathEntryExists(KeyFilePath()))
     {
-        ReadActions(AnsiPath(KeyFilePath()));
-        ReadKeys(AnsiPath(KeyFilePath()));
+        ReadActions(WideToAnsi(KeyFilePath().str()));
+        ReadKeys(WideToAnsi(KeyFilePath().str()));
     }
 
     // The tray icon is set up here once it exists.
@@ -121,7 +122,7 @@ void CKorvaneDlg::ShowOptions()
     // No key may fire while the options are open.
     const bool keysActive = g_bKeysActive;
     g_bKeysActive = false;
-    const std::string path = AnsiPath(SettingsFilePath());
+    const std::string path = WideToAnsi(SettingsFilePath().str());
     ReadConfig(path, *this);
     // The options sheet runs here, modally, once it exists; whatever closes it, the file is written.
     WriteConfig(*this, path);

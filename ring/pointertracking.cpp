@@ -14,12 +14,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kFiringMargin = 100.0f;
 constexpr int kLinkCapacity = 250;
 
-enum ActionType
-{
-    actionKeyString = 1,
-    actionLink = 2
-};
-
 // The ring as this call sees it; the start angle is in degrees, the rest in radians and pixels.
 struct RingFrame
 {
@@ -126,10 +120,10 @@ void Act(CKeyTable& keys, const std::string& key)
     const std::string text = keys.m_mapKeyString.at(key);
     switch (ValueOrZero(keys.m_mapActionType, actionId))
     {
-    case actionKeyString:
+    case ACTION_KEYSTRING:
         SendKeyString(text);
         break;
-    case actionLink:
+    case ACTION_LINK:
         OpenLink(text);
         break;
     default:

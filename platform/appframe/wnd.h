@@ -11,8 +11,6 @@ public:
     // A window still open when its object goes is destroyed with it.
     ~CWnd() override;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
     BOOL DestroyWindow();
     BOOL ShowWindow(int showCommand);
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);

@@ -5,7 +5,7 @@
 #include "keypictures.h"
 #include "keytable.h"
 #include "layeredhelper.h"
-#include "pathentry.h"
+#include "text.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
 #include "ringwindowpainter.h"
@@ -55,7 +55,7 @@ double MedianMs(int runs, Redraw redraw)
 void MeasureRedraws()
 {
     const CString folder = GetExeFolder(false);
-    const std::string keyFile = AnsiPath(folder + L"Keys.xml");
+    const std::string keyFile = WideToAnsi((folder + L"Keys.xml").str());
     ReadActions(keyFile);
     ReadKeys(keyFile);
     CKeyTable& table = *GetKeyTable();
@@ -153,7 +153,8 @@ COLORREF ScreenPixel(POINT point)
 void MeasureRunningProgram()
 {
     const CString exe = GetExeFolder(false) + L"Korvane.exe";
-    STARTUPINFOW startup{sizeof(startup)};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
     std::wstring commandLine = L"\"" + exe.str() + L"\"";
     if (!CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))

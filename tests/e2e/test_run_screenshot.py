@@ -1,5 +1,6 @@
 """./korv run on a machine without a display: the program starts on a private X server, a
-screenshot is saved and its path printed, and the program is ended again."""
+screenshot is saved and its path printed, and the program is ended again, the way its Exit
+command ends it: the run folder keeps its settings file, which the program has read and saved."""
 
 import os
 import pathlib
@@ -11,7 +12,8 @@ with bench.Scenario("run_screenshot") as scenario:
     env = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
     env.update(KORV_RUN_DIR=str(scenario.work / "run"), KORV_SCREENSHOT=str(scenario.work / "run.png"))
     (scenario.work / "run").mkdir()
-    (scenario.work / "run" / "Config.xml").write_text("<KRV/>\n")
+    settings = '<?xml version="1.0" ?>\n<KRV>\n    <Config>\n        <General Transparent="40" />\n    </Config>\n</KRV>\n'
+    (scenario.work / "run" / "Config.xml").write_text(settings)
 
     result = subprocess.run([str(bench.TOP / "scripts" / "run.sh")], env=env, capture_output=True,
                             text=True, timeout=90)
@@ -22,5 +24,6 @@ with bench.Scenario("run_screenshot") as scenario:
 
     run = scenario.work / "run"
     assert (run / "Korvane.exe").exists() and (run / "WinSparkle.dll").exists()
-    assert (run / "Config.xml").read_text() == "<KRV/>\n", "the run folder lost its settings"
+    saved = (run / "Config.xml").read_text()
+    assert saved != settings and 'Transparent="40"' in saved, "the run did not keep and save its settings"
     assert not scenario.desktop(1280, 800).mutex_exists("CInstanceLimit_0"), "Korvane still runs"

@@ -1,12 +1,14 @@
-"""One Korvane at a time: a second start ends quietly while the first runs on, holding the
-mutex "CInstanceLimit_0"; once the first has ended (Exit, the other exit command, or Escape),
-a new start succeeds."""
+"""One Korvane at a time: a second start ends quietly, without a window and without touching
+"Config.xml", while the first runs on, holding the mutex "CInstanceLimit_0"; the first saves
+its settings as it ends (Exit, the other exit command, or Escape), and then a new start
+succeeds."""
 
 import time
 
 import bench
 
 MUTEX = "CInstanceLimit_0"
+SETTINGS = '<?xml version="1.0" ?>\n<KRV>\n    <Config>\n        <General Transparent="40" />\n    </Config>\n</KRV>\n'
 
 
 def exit_command(command):
@@ -25,7 +27,9 @@ with bench.Scenario("single_instance") as scenario:
     desk = scenario.desktop(1280, 800)
     assert not desk.mutex_exists(MUTEX)
 
+    config = scenario.folder / "Config.xml"
     for ending, end in ENDINGS:
+        config.write_text(SETTINGS)
         first = desk.start("Korvane.exe")
         window = desk.wait_window(first, "Korvane")
         assert desk.mutex_exists(MUTEX), ending
@@ -36,10 +40,13 @@ with bench.Scenario("single_instance") as scenario:
             assert not desk.windows(second), f"the second start made a window ({ending})"
             assert time.monotonic() - started < 5, "the second start is still running"
         assert second.wait(1) == 0
+        assert config.read_text() == SETTINGS, "the second start touched the settings file"
 
         assert first.running(), f"the first instance ended with the second ({ending})"
         assert desk.wait_window(first, "Korvane") == window, "the first instance's window changed"
 
         end(desk, window["hwnd"])
         assert first.wait(10) == 0, ending
+        saved = config.read_text()
+        assert saved != SETTINGS and 'Transparent="40"' in saved, f"settings not saved at the end ({ending})"
         assert not desk.mutex_exists(MUTEX), f"the mutex outlived the program ({ending})"

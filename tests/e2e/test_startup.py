@@ -1,5 +1,6 @@
 """Korvane starts as a topmost tool window titled "Korvane", placed at the top of the screen
-half the work-area width minus 100 from the left, with "About" in its system menu."""
+half the work-area width minus 100 from the left, with "About" in its system menu; a first
+run (no "Config.xml") leaves its settings file behind."""
 
 import bench
 
@@ -7,7 +8,9 @@ import bench
 SIZES = [(1920, 1080), (1365, 768)]
 
 with bench.Scenario("startup") as scenario:
+    config = scenario.folder / "Config.xml"
     for width, height in SIZES:
+        config.unlink(missing_ok=True)
         desk = scenario.desktop(width, height)
         area = desk.work_area()
         assert area[2] - area[0] == width, f"desktop {width} wide has work area {area}"
@@ -29,3 +32,4 @@ with bench.Scenario("startup") as scenario:
 
         desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
         assert korvane.wait(10) == 0
+        assert "<KRV>" in config.read_text(), "a first run ends without saving its settings"

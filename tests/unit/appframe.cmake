@@ -1,1 +1,3 @@
-korv_add_unit_test(appframe_tests SOURCES cstring_test.cpp LIBS appframe)
+korv_add_unit_test(appframe_tests
+    SOURCES cstring_test.cpp messagemap_test.cpp dialog_test.cpp fixtures/appframe_dialog.rc
+    LIBS appframe)

@@ -1,6 +1,8 @@
-// Real keystrokes: the events of a key string reach the foreground window of this process.
+// The real road of a key string: its events reach the foreground window of this process, and the
+// click reaches the audio device.
 #include "keystrokes.h"
 #include "settingsvalues.h"
+#include "sound_support.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -92,4 +94,15 @@ TEST(SendKeyString, TypesIntoTheForegroundWindow)
     PumpUntil([] { return false; }, 100);
     EXPECT_EQ(g_keyMessages, expected);
     EXPECT_EQ(g_typed, L"Abc");
+}
+
+TEST(SendKeyString, ClickReachesTheAudioDevice)
+{
+    const Bytes samples = Pattern(2 * CWaveBox::kBufferSize, 5);
+    const int count = GetWaveBox()->Load(WriteScratchFile(L"click.wav", WavFile(samples)).c_str());
+    ASSERT_GT(count, 0);
+    g_bEnableSounds = true;
+    g_nSoundIndex = count - 1;
+    SendKeyString("");
+    EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(samples) == 1; }));
 }

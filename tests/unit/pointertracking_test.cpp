@@ -22,8 +22,8 @@ constexpr Point kCenter = {180.0f, 180.0f};
 Point At(double degrees, double distance)
 {
     const double radians = degrees * 3.14159265358979323846 / 180.0;
-    return {static_cast<float>(180.0 + distance * std::cos(radians)),
-            static_cast<float>(180.0 + distance * std::sin(radians))};
+    return {static_cast<float>(kCenter.x + distance * std::cos(radians)),
+            static_cast<float>(kCenter.y + distance * std::sin(radians))};
 }
 
 // Where the pointer fires place i of the default ring (start -90), well outside the margin.
@@ -47,14 +47,14 @@ protected:
     {
         *GetKeyTable() = CKeyTable();
         keys = GetKeyTable();
-        SetRing(12, -90.0f);
+        SetRing(-90.0f);
         g_bKeysActive = true;
         g_bEnableSounds = false;
     }
 
-    void SetRing(int edgeCount, float startAngle)
+    void SetRing(float startAngle)
     {
-        g_nEdgeCount = edgeCount;
+        g_nEdgeCount = 12;
         keys->m_fKeySize = 48.0f;
         keys->m_fLayoutStartAngle = startAngle;
         ComputeRingGeometry();
@@ -246,7 +246,7 @@ TEST_F(TrackPointerTest, WholeTurnsOfTheStartAngleActLikeZero)
 {
     const auto firedAround = [this](float startAngle)
     {
-        SetRing(12, startAngle);
+        SetRing(startAngle);
         Places fired;
         for (int step = 0; step < 24; ++step)
         {

@@ -117,11 +117,12 @@ std::vector<Bytes> Captures()
     return captures;
 }
 
-size_t CapturesHolding(const Bytes& samples)
+size_t CapturesHolding(const Bytes& pattern)
 {
-    const std::vector<Bytes> captures = Captures();
-    return static_cast<size_t>(std::count_if(captures.begin(), captures.end(), [&](const Bytes& capture) {
-        return std::search(capture.begin(), capture.end(), samples.begin(), samples.end()) != capture.end();
+    std::vector<Bytes> captures = Captures();
+    return static_cast<size_t>(std::count_if(captures.begin(), captures.end(), [&](Bytes& capture) {
+        capture.erase(std::remove(capture.begin(), capture.end(), BYTE{0}), capture.end());
+        return std::search(capture.begin(), capture.end(), pattern.begin(), pattern.end()) != capture.end();
     }));
 }
 

@@ -22,7 +22,7 @@ struct WaveBoxInspector
 // The Windows name of a folder or file that the test bench gives as a Unix path.
 std::wstring WindowsPath(const char* unixPath);
 
-// Distinct, never silent bytes, so that a capture can be searched for them.
+// Distinct bytes, none of them zero, so that a capture can be searched for them.
 Bytes Pattern(size_t size, unsigned seed);
 // A WAV file with the plain 44-byte header around the samples.
 Bytes WavFile(const Bytes& samples, WORD channels = 1, DWORD rate = 22050, WORD bits = 16);
@@ -31,6 +31,8 @@ std::wstring WriteScratchFile(const std::wstring& name, const Bytes& content);
 
 // The streams captured so far by the process's audio sink, one per device opened.
 std::vector<Bytes> Captures();
-size_t CapturesHolding(const Bytes& samples);
+// How many captures hold the pattern whole and in order. The silence that a starved device plays
+// while it waits for the next buffer is left out of the search: patterns hold no zero bytes.
+size_t CapturesHolding(const Bytes& pattern);
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);

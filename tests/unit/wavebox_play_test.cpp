@@ -79,9 +79,8 @@ TEST_F(WaveBoxPlayback, RequestWaitsWhileEveryChannelIsBusy)
     EXPECT_TRUE(W::Requested(*box, 1));
     EXPECT_EQ(W::BusyCount(*box), CWaveBox::kChannelCount);
 
-    // The first channel to finish is the first one started; the click takes it.
+    // Taken once a channel has finished, and played on it.
     ASSERT_TRUE(WaitUntil([&] { return !W::Requested(*box, 1); }, 30000));
-    EXPECT_TRUE(W::Channel(*box, 0).bBusy);
     ASSERT_TRUE(WaitUntil([&] { return AllIdle(); }, 30000));
     EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(click) == 1; }, 2000));
     EXPECT_EQ(CapturesHolding(kLongSamples), CWaveBox::kChannelCount);

@@ -2,7 +2,8 @@
 //
 //   desktop_run.exe NAME WIDTHxHEIGHT PIDFILE COMMANDLINE
 //
-// The desktop is made WIDTH x HEIGHT when its first window appears. The program's process id is
+// The desktop is made WIDTH x HEIGHT when its first window appears; NAME "-" runs the program on
+// the launcher's own desktop (the size is then not used). The program's process id is
 // written to PIDFILE ("-" for none) once it runs; the exit code is the program's own. Standard
 // handles are passed on, and the program ends when this launcher is ended (kill-on-close job).
 #include <windows.h>
@@ -69,7 +70,8 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring pidFile = argv[3];
     std::wstring commandLine = argv[4];
 
-    if (!SetDesktopSize(desktop, size))
+    const bool ownDesktop = desktop == L"-";
+    if (!ownDesktop && !SetDesktopSize(desktop, size))
         return Fail("storing the desktop size");
 
     const HANDLE job = CreateJobObjectW(nullptr, nullptr);
@@ -80,7 +82,7 @@ int wmain(int argc, wchar_t** argv)
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    startup.lpDesktop = desktop.data();
+    startup.lpDesktop = ownDesktop ? nullptr : desktop.data();
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = InheritableStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = InheritableStdHandle(STD_OUTPUT_HANDLE);

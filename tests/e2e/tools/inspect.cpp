@@ -3,6 +3,7 @@
 // command failed.
 //
 //   inspect.exe windows [PID]              top-level windows, of one process or all
+//   inspect.exe window PID TITLE           the hwnd of that process's top-level window of that title
 //   inspect.exe sysmenu HWND               system-menu items of a window (through inspect_hook.dll)
 //   inspect.exe mutex NAME                 whether a mutex of that name exists
 //   inspect.exe workarea                   the desktop's work area
@@ -81,6 +82,36 @@ int ListWindows(DWORD pidFilter)
         first = false;
     }
     printf("]\n");
+    return 0;
+}
+
+struct TitleSearch
+{
+    DWORD pid;
+    const wchar_t* title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<TitleSearch*>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t title[512] = {};
+    GetWindowTextW(hwnd, title, 512);
+    if (pid != search->pid || wcscmp(title, search->title) != 0)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+int FindWindowOf(DWORD pid, const wchar_t* title)
+{
+    TitleSearch search{pid, title};
+    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        return fprintf(stderr, "inspect: no such window\n"), 1;
+    printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(search.found)));
     return 0;
 }
 
@@ -233,6 +264,8 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"windows" && argc <= 3)
         return ListWindows(argc == 3 ? static_cast<DWORD>(Number(argv[2])) : 0);
+    if (command == L"window" && argc == 4)
+        return FindWindowOf(static_cast<DWORD>(Number(argv[2])), argv[3]);
     if (command == L"sysmenu" && argc == 3)
         return SystemMenu(Window(argv[2]));
     if (command == L"mutex" && argc == 3)
@@ -263,7 +296,7 @@ int wmain(int argc, wchar_t** argv)
         return Foreground(argc == 3 ? Window(argv[2]) : nullptr);
     if (command == L"keydown" && argc == 3)
         return KeyDown(static_cast<int>(Number(argv[2])));
-    fprintf(stderr, "usage: inspect.exe windows [PID] | sysmenu HWND | mutex NAME | workarea |\n"
+    fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
                     "       foreground [HWND] | keydown VK\n");
     return 2;

@@ -1,0 +1,27 @@
+"""The help command, sent to the main window, reaches the application object, which opens
+"Korvane.chm" beside the executable with HTML Help."""
+
+import subprocess
+
+import bench
+
+ID_HELP = 0xE146
+TITLE = "Korvane help fixture"
+
+with bench.Scenario("help_command") as scenario:
+    source = scenario.work / "help"
+    source.mkdir()
+    (source / "index.html").write_text("<html><head><title>Fixture</title></head><body>Help</body></html>\n")
+    (source / "help.hhp").write_text(
+        f"[OPTIONS]\nCompiled file=Korvane.chm\nDefault topic=index.html\nTitle={TITLE}\n\n[FILES]\nindex.html\n")
+    subprocess.run(["chmcmd", "help.hhp"], cwd=source, check=True, capture_output=True)
+    (source / "Korvane.chm").rename(scenario.folder / "Korvane.chm")
+
+    desk = scenario.desktop(1280, 800)
+    korvane = desk.start("Korvane.exe")
+    window = desk.wait_window(korvane, "Korvane")
+    desk.send(window["hwnd"], bench.WM_COMMAND, ID_HELP)
+    desk.wait_window(korvane, TITLE)
+
+    desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
+    assert korvane.wait(10) == 0
