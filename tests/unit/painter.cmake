@@ -1,1 +1,1 @@
-korv_add_unit_test(painter_tests SOURCES gdiplusenvironment.cpp clockface_test.cpp layeredsurface_test.cpp ringdrawing_test.cpp LIBS korv_ring)
+korv_add_unit_test(painter_tests SOURCES gdiplusenvironment.cpp clockface_test.cpp ringwindowpainter_test.cpp ringdrawing_test.cpp LIBS korv_ring psapi)
