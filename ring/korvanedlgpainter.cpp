@@ -97,6 +97,12 @@ void CKorvaneDlg::PaintLayered(int opacity)
             m_nCenterImageWidth = centreWidth;
             m_nRepaintCounter = 1;
         }
+        else if (g_bTurnedOn && !m_pCenterImage)
+        {
+            // The blue disc stands in for a picture that never loaded (say, from a settings file
+            // without a settings element); it serves as the centre zone so the keys stay reachable.
+            m_nCenterImageWidth = kCentreDiscDiameter;
+        }
     }
     TrackPointerOnRing();
 }

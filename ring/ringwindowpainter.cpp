@@ -28,7 +28,8 @@ int RedrawRingWindow(HWND window, const CLayeredWindowHelperST& helper, const BL
         else
         {
             Gdiplus::SolidBrush blue{Gdiplus::Color(0xFF0000FF)};
-            surface.Graphics().FillEllipse(&blue, cx - 32, cy - 32, 64, 64);
+            surface.Graphics().FillEllipse(&blue, cx - kCentreDiscDiameter / 2, cy - kCentreDiscDiameter / 2,
+                                           kCentreDiscDiameter, kCentreDiscDiameter);
         }
     }
     surface.Push(helper, POINT{windowRect.left, windowRect.top}, blend);

@@ -10,6 +10,9 @@
 class CKeyPictures;
 class CLayeredWindowHelperST;
 
+// Diameter of the blue disc drawn in the centre while no centre picture is loaded.
+constexpr int kCentreDiscDiameter = 64;
+
 struct RingWindowScene
 {
     bool bKeysActive = false;
