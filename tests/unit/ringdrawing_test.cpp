@@ -1,9 +1,7 @@
+#include "defaultring.h"
 #include "keypictures.h"
-#include "keytable.h"
 #include "programfolder.h"
 #include "ringdrawing.h"
-#include "ringgeometry.h"
-#include "settingsvalues.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -13,23 +11,12 @@ using namespace Gdiplus;
 
 namespace {
 
-// Level "03" on the default ring: 12 places of 48 pixels from straight up, centre (180, 180).
 class RingDrawing : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        *GetKeyTable() = CKeyTable();
-        g_nEdgeCount = 12;
-        table.m_fKeySize = 48;
-        table.m_fLayoutStartAngle = -90;
-        ComputeRingGeometry();
-        BuildRingSlots();
-        g_strFontName = L"Tahoma";
-        g_nFontSize = 12;
-        g_strCharFontName = L"Tahoma";
-        g_nCharFontSize = 14;
-        g_bDisplaySenseEdge = false;
+        LayOutDefaultRing();
         // The test's own folder holds no key pictures.
         g_strExeFolder.Empty();
     }

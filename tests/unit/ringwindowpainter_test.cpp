@@ -1,10 +1,8 @@
 #include "clockface.h"
+#include "defaultring.h"
 #include "keypictures.h"
-#include "keytable.h"
 #include "layeredhelper.h"
-#include "ringgeometry.h"
 #include "ringwindowpainter.h"
-#include "settingsvalues.h"
 
 #include <gtest/gtest.h>
 #include <psapi.h>
@@ -64,15 +62,7 @@ class RingWindowPainter : public ::testing::Test
 protected:
     void SetUp() override
     {
-        *GetKeyTable() = CKeyTable();
-        g_nEdgeCount = 12;
-        table.m_fKeySize = 48;
-        table.m_fLayoutStartAngle = -90;
-        ComputeRingGeometry();
-        BuildRingSlots();
-        g_strFontName = g_strCharFontName = L"Tahoma";
-        g_nFontSize = 12;
-        g_nCharFontSize = 14;
+        LayOutDefaultRing();
         window = CreatePopup();
         ASSERT_NE(window, nullptr);
     }
