@@ -6,10 +6,10 @@
 #include "keytable.h"
 #include "korvane_ids.h"
 #include "pathentry.h"
-#include "text.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
 #include "settingsvalues.h"
+#include "text.h"
 
 namespace {
 
@@ -86,8 +86,9 @@ BOOL CKorvaneDlg::OnInitDialog()
     // Without a key file the built-in keys stay.
     if (PathEntryExists(KeyFilePath()))
     {
-        ReadActions(WideToAnsi(KeyFilePath().str()));
-        ReadKeys(WideToAnsi(KeyFilePath().str()));
+        const std::string keyFile = WideToAnsi(KeyFilePath().str());
+        ReadActions(keyFile);
+        ReadKeys(keyFile);
     }
 
     // The tray icon is set up here once it exists.

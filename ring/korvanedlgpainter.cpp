@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The clock redraws on every sixth tick; the counter runs 1..6 between redraws.
 constexpr int kRedrawEvery = 6;
 
@@ -112,7 +111,7 @@ void CKorvaneDlg::TrackPointerOnRing()
     if (!m_bKeysShown || !g_bTurnedOn)
         return;
     // The gesture may end anywhere on the screen: client coordinates outside the window count.
-    POINT cursor;
+    POINT cursor{};
     GetCursorPos(&cursor);
     ScreenToClient(m_hWnd, &cursor);
     const float x = static_cast<float>(cursor.x);
