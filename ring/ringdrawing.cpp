@@ -1,9 +1,9 @@
 #include "ringdrawing.h"
 
-#include "programfolder.h"
 #include "gdiplusfonts.h"
 #include "keypictures.h"
 #include "keytable.h"
+#include "programfolder.h"
 #include "settingsvalues.h"
 
 #include <cmath>
