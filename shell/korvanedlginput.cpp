@@ -94,7 +94,7 @@ LRESULT CKorvaneDlg::OnSize(WPARAM wParam, LPARAM lParam)
 
 LRESULT CKorvaneDlg::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hIconApp); }
 
-// Enter hides the window for the rest of the run; the program goes on with its tray icon.
+// Enter hides the window for the rest of the run; the program goes on running.
 void CKorvaneDlg::OnOK() { ShowWindow(SW_HIDE); }
 
 void CKorvaneDlg::OnCancel() { ReleaseModifiersAndExit(); }
