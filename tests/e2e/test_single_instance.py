@@ -43,7 +43,8 @@ with bench.Scenario("single_instance") as scenario:
         assert config.read_text() == SETTINGS, "the second start touched the settings file"
 
         assert first.running(), f"the first instance ended with the second ({ending})"
-        assert desk.wait_window(first, "Korvane") == window, "the first instance's window changed"
+        # The same window (its style and size may have changed since: the first paint makes it layered).
+        assert desk.wait_window(first, "Korvane")["hwnd"] == window["hwnd"], "the first instance's window changed"
 
         end(desk, window["hwnd"])
         assert first.wait(10) == 0, ending
