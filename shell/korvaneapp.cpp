@@ -1,6 +1,7 @@
 #include "korvaneapp.h"
 
 #include "appstrings.h"
+#include "comapartment.h"
 #include "gdiplussession.h"
 #include "instancelimit.h"
 #include "korvanedlg.h"
@@ -40,6 +41,9 @@ BOOL CKorvaneApp::InitInstance()
         return FALSE;
 
     CWinApp::InitInstance();
+    // Saving the settings may put the shortcut into the Startup folder, through COM; the last
+    // save is the main window's destructor.
+    const CComApartment com;
     StartGdiplus();
     {
         CKorvaneDlg dlg;
