@@ -1,6 +1,7 @@
 #include "pointertracking.h"
 #include "keytable.h"
 #include "keystrokes.h"
+#include "programfolder.h"
 #include "settingsvalues.h"
 #include "systemcalls.h"
 #include <cmath>
@@ -108,9 +109,12 @@ void OpenLink(const std::string& link)
     // An empty name would have the shell open the current folder instead of the link.
     if (target[0] == L'\0' || !g_bKeysActive)
         return;
+    // A link without a folder ("Korvane.chm") means a file beside the program, wherever the
+    // current directory happens to be.
+    const CString programFolder = GetExeFolder(false);
     // The shell may run a message loop; meanwhile the painter neither draws nor tracks the ring.
     g_bKeysActive = false;
-    g_systemCalls.shellExecute(nullptr, L"open", target, nullptr, nullptr, SW_SHOW);
+    g_systemCalls.shellExecute(nullptr, L"open", target, nullptr, programFolder, SW_SHOW);
     g_bKeysActive = true;
 }
 

@@ -1,8 +1,10 @@
 #include "pointertracking.h"
 #include "keytable.h"
+#include "programfolder.h"
 #include "recordedsystemcalls.h"
 #include "ringgeometry.h"
 #include "settingsvalues.h"
+#include "text.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -302,8 +304,10 @@ TEST_F(TrackPointerTest, ALinkIsOpenedWithTheShellWhileTheRingIsInactive)
     Fire(1);
     Fire(2);
     Fire(3);
-    EXPECT_EQ(calls.log, (Log{"open C:\\Users\\Public show 5 while keys active 0",
-                              "open " + std::string(249, 'a') + " show 5 while keys active 0"}));
+    // Opened from the program's folder, so that a bare file name means the file beside the program.
+    const std::string folder = WideToUtf8(CString(GetExeFolder(false)).str());
+    EXPECT_EQ(calls.log, (Log{"open C:\\Users\\Public in " + folder + " show 5 while keys active 0",
+                              "open " + std::string(249, 'a') + " in " + folder + " show 5 while keys active 0"}));
     EXPECT_TRUE(g_bKeysActive);
 
     calls.log.clear();

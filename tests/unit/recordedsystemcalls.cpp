@@ -19,10 +19,12 @@ void WINAPI RecordKeyEvent(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extra)
 HINSTANCE WINAPI RecordShellExecute(HWND window, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
                                     LPCWSTR directory, INT show)
 {
-    std::string line = std::string(verb ? WideToUtf8(verb) : "(no verb)") + " " + WideToUtf8(file) +
-                       " show " + std::to_string(show) + " while keys active " + std::to_string(g_bKeysActive);
-    if (window || parameters || directory)
-        line += " with window, parameters or directory";
+    std::string line = std::string(verb ? WideToUtf8(verb) : "(no verb)") + " " + WideToUtf8(file);
+    if (directory)
+        line += " in " + WideToUtf8(directory);
+    line += " show " + std::to_string(show) + " while keys active " + std::to_string(g_bKeysActive);
+    if (window || parameters)
+        line += " with window or parameters";
     Log().push_back(line);
     return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(33));
 }

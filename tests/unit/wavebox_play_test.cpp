@@ -7,9 +7,9 @@ namespace
 {
 using W = WaveBoxInspector;
 
-// Keeps a channel streaming for seconds (15 s of sound, which the bench's device plays faster than
-// real time): longer than it takes to start all 33 channels.
-const Bytes kLongSamples = Pattern(80 * CWaveBox::kBufferSize, 7);
+// Keeps a channel streaming for seconds (30 s of sound, which the bench's device plays about four
+// times faster than real time): longer than it takes to start all 33 channels on a loaded machine.
+const Bytes kLongSamples = Pattern(160 * CWaveBox::kBufferSize, 7);
 
 class WaveBoxPlayback : public testing::Test
 {
