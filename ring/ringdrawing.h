@@ -7,9 +7,8 @@
 class CKeyPictures;
 
 // Draws every place of the ring: key picture or disc, the hovered place's picture and sense edge,
-// the place that fired last, and the captions, onto a surface that starts fully transparent (a
-// fresh one every redraw: clearing it again cost a millisecond a tick under Wine). The key
-// pictures come from `pictures`, which the caller keeps between redraws.
+// the place that fired last, and the captions, onto a surface that the caller has made fully
+// transparent. The key pictures come from `pictures`, which the caller keeps between redraws.
 void DrawRing(Gdiplus::Graphics& graphics, CKeyPictures& pictures);
 
 // Width and height of the outline bounds of `text` set in the font's family and style, at the
