@@ -26,13 +26,17 @@ REAL ToDegrees(REAL radians)
 
 // The key's background: its picture stretched over the key's square, or a disc when the picture
 // file is missing.
-void DrawKeyBackground(Graphics& graphics, Image* picture, ARGB discColour, REAL x, REAL y, REAL keySize)
+void DrawKeyBackground(Graphics& graphics, const CKeyPictures::Picture* picture, ARGB discColour, REAL x, REAL y,
+                       REAL keySize)
 {
     if (picture)
     {
-        const INT size = static_cast<INT>(keySize);
-        graphics.DrawImage(picture, Rect(static_cast<INT>(x), static_cast<INT>(y), size, size), 0, 0,
-                           static_cast<INT>(picture->GetWidth()), static_cast<INT>(picture->GetHeight()), UnitPixel);
+        if (Bitmap* stretched = picture->stretched.get())
+        {
+            const INT size = static_cast<INT>(stretched->GetWidth());
+            graphics.DrawImage(stretched, Rect(static_cast<INT>(x), static_cast<INT>(y), size, size), 0, 0, size,
+                               size, UnitPixel);
+        }
         return;
     }
     SolidBrush disc{Color(discColour)};
@@ -95,8 +99,9 @@ void DrawRing(Graphics& graphics, CKeyPictures& pictures)
     const REAL outer = table.m_fRadius + keySize / 2;
     const RectF outerCircle(table.m_fCenterX - outer, table.m_fCenterY - outer, 2 * outer, 2 * outer);
     const CString folder = GetExeFolder(true);
-    Image* const normalPicture = pictures.Find(folder + L"\\Background\\BK.png");
-    Image* const hotPicture = pictures.Find(folder + L"\\Background\\BKHot.png");
+    const int pictureSize = static_cast<int>(keySize);
+    const CKeyPictures::Picture* const normalPicture = pictures.Find(folder + L"\\Background\\BK.png", pictureSize);
+    const CKeyPictures::Picture* const hotPicture = pictures.Find(folder + L"\\Background\\BKHot.png", pictureSize);
     const bool capsLockOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
     const bool shiftDown = (GetKeyState(VK_SHIFT) & 0xF000) != 0;
 

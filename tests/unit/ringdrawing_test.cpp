@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -21,16 +24,18 @@ protected:
         g_strExeFolder.Empty();
     }
 
+    // Draws onto a transparent surface of the ring window's size.
     void Draw()
     {
-        Graphics graphics(&surface);
+        surface = std::make_unique<Bitmap>(table.m_nWindowWidth, table.m_nWindowHeight, PixelFormat32bppARGB);
+        Graphics graphics(surface.get());
         graphics.Clear(Color(0));
         DrawRing(graphics, pictures);
     }
     ARGB At(float x, float y)
     {
         Color colour;
-        surface.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &colour);
+        surface->GetPixel(static_cast<INT>(x), static_cast<INT>(y), &colour);
         return colour.GetValue();
     }
     ARGB AtAngle(double degrees, double radius)
@@ -49,7 +54,7 @@ protected:
             for (int x = 0; x < 48; ++x)
             {
                 Color c;
-                surface.GetPixel(static_cast<INT>(slot.fLeft) + x, static_cast<INT>(slot.fTop) + y, &c);
+                surface->GetPixel(static_cast<INT>(slot.fLeft) + x, static_cast<INT>(slot.fTop) + y, &c);
                 if (c.GetA() > 200 && c.GetR() < 90 && c.GetG() < 90 && c.GetB() < 90)
                 {
                     ++ink.count;
@@ -63,7 +68,7 @@ protected:
 
     CKeyTable& table = *GetKeyTable();
     CKeyPictures pictures;
-    Bitmap surface{360, 360, PixelFormat32bppARGB};
+    std::unique_ptr<Bitmap> surface;
 };
 
 TEST_F(RingDrawing, PlacesWithoutPicturesAreLightBlueDiscsWithCentredCaptions)
@@ -118,6 +123,94 @@ TEST_F(RingDrawing, HoveredPlaceIsHotOnceWithItsSenseEdgeUnderIt)
     Draw();  // not hovered again: drawn normal
     EXPECT_EQ(At(std::trunc(slot.fLeft) + 24, std::trunc(slot.fTop) + 2), 0xFFADD8E6u);
     EXPECT_EQ(AtAngle(-85, 118) >> 24, 0u);
+}
+
+// A program folder of our own whose key pictures the test writes, replaces and removes.
+class PictureFolder
+{
+public:
+    PictureFolder()
+    {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        m_folder = CString(temp) + L"korv-keypictures\\";
+        CreateDirectoryW(m_folder, nullptr);
+        CreateDirectoryW(m_folder + L"Background", nullptr);
+        g_strExeFolder = m_folder;
+    }
+    ~PictureFolder()
+    {
+        Remove(L"BK.png");
+        RemoveDirectoryW(m_folder + L"Background");
+        RemoveDirectoryW(m_folder);
+        g_strExeFolder.Empty();
+    }
+    // A square picture of one colour.
+    bool Write(const wchar_t* name, ARGB colour, int size)
+    {
+        Bitmap picture(size, size, PixelFormat32bppARGB);
+        Graphics(&picture).Clear(Color(colour));
+        const CLSID png = PngEncoder();
+        return picture.Save(Path(name), &png, nullptr) == Ok;
+    }
+    bool WriteText(const wchar_t* name)
+    {
+        FILE* file = _wfopen(Path(name), L"wb");
+        if (!file)
+            return false;
+        std::fputs("no picture", file);
+        return std::fclose(file) == 0;
+    }
+    void Remove(const wchar_t* name) { DeleteFileW(Path(name)); }
+
+private:
+    CString Path(const wchar_t* name) const { return m_folder + L"Background\\" + name; }
+    static CLSID PngEncoder()
+    {
+        UINT count = 0, bytes = 0;
+        GetImageEncodersSize(&count, &bytes);
+        std::vector<BYTE> buffer(bytes);
+        auto* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
+        GetImageEncoders(count, bytes, codecs);
+        for (UINT i = 0; i < count; ++i)
+            if (std::wcscmp(codecs[i].MimeType, L"image/png") == 0)
+                return codecs[i].Clsid;
+        return CLSID{};
+    }
+
+    CString m_folder;
+};
+
+TEST_F(RingDrawing, KeyPicturesFollowTheirFileAndTheKeySize)
+{
+    PictureFolder folder;
+    auto corner = [&](int place, float dx, float dy) {
+        const RINGSLOT& slot = table.m_vecSlots.at(place);
+        return At(std::trunc(slot.fLeft) + dx, std::trunc(slot.fTop) + dy);
+    };
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFFFF0000, 48));
+    Draw();
+    EXPECT_EQ(corner(0, 2, 2), 0xFFFF0000u);
+    // The file is free to be replaced while the ring shows it; a smaller picture is stretched.
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFF00FF00, 24));
+    Draw();
+    EXPECT_EQ(corner(0, 2, 2), 0xFF00FF00u);
+    EXPECT_EQ(corner(0, 45, 45), 0xFF00FF00u);
+
+    table.m_fKeySize = 40;
+    ComputeRingGeometry();
+    BuildRingSlots();
+    Draw();
+    EXPECT_EQ(corner(0, 37, 37), 0xFF00FF00u);
+    EXPECT_EQ(corner(0, 44, 2) >> 24, 0u);  // no longer a 48-pixel square
+
+    folder.Remove(L"BK.png");
+    Draw();
+    EXPECT_EQ(corner(0, 2, 2) >> 24, 0u);
+    EXPECT_EQ(corner(0, 20, 2), 0xFFADD8E6u);  // the disc
+    ASSERT_TRUE(folder.WriteText(L"BK.png"));
+    Draw();
+    EXPECT_EQ(corner(0, 20, 2) >> 24, 0u);  // a file that is no picture draws nothing
 }
 
 TEST(ShiftedCaption, CapsLockAndShiftRules)
