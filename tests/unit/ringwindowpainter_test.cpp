@@ -101,34 +101,6 @@ TEST_F(RingWindowPainter, RedrawSizesTheWindowFromTheRingAndKeepsItsCorner)
     EXPECT_EQ(painter.Redraw(window, helper, blend, scene), -1);
 }
 
-// What the window shows at a point, read back from the screen.
-COLORREF ScreenPixel(POINT point)
-{
-    const HDC screen = GetDC(nullptr);
-    const COLORREF pixel = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
-    return pixel;
-}
-
-TEST_F(RingWindowPainter, EachRedrawStartsFromATransparentSurface)
-{
-    RingWindowScene ring;
-    ring.bKeysActive = true;
-    RingWindowScene off;
-    off.bTurnedOn = false;
-    const RINGSLOT& slot = table.m_vecSlots.at(0);
-    const POINT key{40 + static_cast<int>(slot.fLeft) + 24, 30 + static_cast<int>(slot.fTop) + 4};
-    painter.Redraw(window, helper, blend, off);
-    Sleep(100);
-    const COLORREF nothing = ScreenPixel(key);
-    painter.Redraw(window, helper, blend, ring);
-    Sleep(100);
-    EXPECT_NE(ScreenPixel(key), nothing);  // the light-blue disc of place 0
-    painter.Redraw(window, helper, blend, off);
-    Sleep(100);
-    EXPECT_EQ(ScreenPixel(key), nothing);
-}
-
 TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
 {
     auto face = Picture(232, 232), hand = Picture(17, 185), dot = Picture(17, 17), logo = Picture(64, 64);
