@@ -1,7 +1,6 @@
 #include "ringwindowpainter.h"
 
 #include "keytable.h"
-#include "ringdrawing.h"
 
 int CRingWindowPainter::Redraw(HWND window, const CLayeredWindowHelperST& helper, const BLENDFUNCTION& blend,
                                const RingWindowScene& scene)
@@ -16,7 +15,7 @@ int CRingWindowPainter::Redraw(HWND window, const CLayeredWindowHelperST& helper
     GetWindowRect(window, &windowRect);
 
     if (scene.bKeysActive)
-        DrawRing(surface.Graphics(), m_keyPictures);
+        m_ring.DrawRing(surface.Graphics());
 
     int centreWidth = -1;
     if (scene.bTurnedOn)
@@ -42,5 +41,5 @@ int CRingWindowPainter::Redraw(HWND window, const CLayeredWindowHelperST& helper
 void CRingWindowPainter::Release()
 {
     m_pSurface.reset();
-    m_keyPictures.Release();
+    m_ring.Release();
 }

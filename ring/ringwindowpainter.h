@@ -3,8 +3,8 @@
 // (the centre picture with the clock over it, or a blue disc when there is no picture), composed
 // off-screen for the key table's window size and pushed with per-pixel alpha.
 #include "clockface.h"
-#include "keypictures.h"
 #include "layeredsurface.h"
+#include "ringdrawing.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -27,7 +27,7 @@ struct RingWindowScene
 };
 
 // Keeps what the redraws of one window share: the off-screen surface (made anew only when the
-// window's size changes) and the key pictures.
+// window's size changes) and the ring's drawing.
 class CRingWindowPainter
 {
 public:
@@ -35,10 +35,10 @@ public:
     int Redraw(HWND window, const CLayeredWindowHelperST& helper, const BLENDFUNCTION& blend,
                const RingWindowScene& scene);
 
-    // Lets go of the surface and the pictures; GDI+ must still be running.
+    // Lets go of the surface and the ring's pictures and fonts; GDI+ must still be running.
     void Release();
 
 private:
     std::unique_ptr<CLayeredSurface> m_pSurface;
-    CKeyPictures m_keyPictures;
+    CRingDrawing m_ring;
 };

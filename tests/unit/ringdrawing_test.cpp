@@ -1,11 +1,12 @@
 #include "defaultring.h"
-#include "keypictures.h"
 #include "programfolder.h"
 #include "ringdrawing.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -25,12 +26,14 @@ protected:
     }
 
     // Draws onto a transparent surface of the ring window's size.
-    void Draw()
+    void Draw() { surface = DrawnBy(ring); }
+    std::unique_ptr<Bitmap> DrawnBy(CRingDrawing& drawing)
     {
-        surface = std::make_unique<Bitmap>(table.m_nWindowWidth, table.m_nWindowHeight, PixelFormat32bppARGB);
-        Graphics graphics(surface.get());
+        auto drawn = std::make_unique<Bitmap>(table.m_nWindowWidth, table.m_nWindowHeight, PixelFormat32bppARGB);
+        Graphics graphics(drawn.get());
         graphics.Clear(Color(0));
-        DrawRing(graphics, pictures);
+        drawing.DrawRing(graphics);
+        return drawn;
     }
     ARGB At(float x, float y)
     {
@@ -67,7 +70,7 @@ protected:
     }
 
     CKeyTable& table = *GetKeyTable();
-    CKeyPictures pictures;
+    CRingDrawing ring;
     std::unique_ptr<Bitmap> surface;
 };
 
@@ -211,6 +214,93 @@ TEST_F(RingDrawing, KeyPicturesFollowTheirFileAndTheKeySize)
     ASSERT_TRUE(folder.WriteText(L"BK.png"));
     Draw();
     EXPECT_EQ(corner(0, 20, 2) >> 24, 0u);  // a file that is no picture draws nothing
+}
+
+std::vector<ARGB> Pixels(Bitmap& bitmap)
+{
+    const Rect all(0, 0, static_cast<INT>(bitmap.GetWidth()), static_cast<INT>(bitmap.GetHeight()));
+    std::vector<ARGB> pixels(static_cast<size_t>(all.Width) * all.Height);
+    BitmapData data{};
+    data.Width = all.Width;
+    data.Height = all.Height;
+    data.Stride = all.Width * 4;
+    data.PixelFormat = PixelFormat32bppARGB;
+    data.Scan0 = pixels.data();
+    bitmap.LockBits(&all, ImageLockModeRead | ImageLockModeUserInputBuf, PixelFormat32bppARGB, &data);
+    bitmap.UnlockBits(&data);
+    return pixels;
+}
+
+void SetKeys(bool capsLockOn, bool shiftDown)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CAPITAL] = capsLockOn ? 1 : 0;
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = shiftDown ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Whatever the ring drew before, each redraw shows what a first drawing of the same state shows:
+// nothing kept between redraws goes stale.
+TEST_F(RingDrawing, EveryRedrawMatchesAFirstDrawingOfTheSameState)
+{
+    PictureFolder folder;
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFFC0C8D0, 48));
+    ASSERT_TRUE(folder.Write(L"BKHot.png", 0xFFFF8000, 48));
+    auto layOut = [&](int edges, float keySize) {
+        g_nEdgeCount = edges;
+        table.m_fKeySize = keySize;
+        ComputeRingGeometry();
+        BuildRingSlots();
+    };
+    auto fire = [&](int place) {
+        table.m_mapFired[place] = false;
+        BuildRingSlots();
+        table.m_mapFired.clear();
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"first drawing", [] {}},
+        {"a place hovered", [&] { table.m_mapHover[3] = true; }},
+        {"the next place hovered", [&] { table.m_mapHover[4] = true; }},
+        {"hovered no more", [] {}},
+        {"sense edge", [&] { g_bDisplaySenseEdge = true; table.m_mapHover[0] = true; }},
+        {"sense edge across the start", [&] { table.m_mapHover[11] = true; }},
+        {"a place fired", [&] { fire(5); table.m_mapHover[5] = true; }},
+        {"its neighbour hovered", [&] { table.m_mapHover[6] = true; }},
+        {"slots rebuilt", [&] { BuildRingSlots(); }},
+        {"Caps Lock on", [] { SetKeys(true, false); }},
+        {"Shift down", [] { SetKeys(true, true); }},
+        {"both off", [] { SetKeys(false, false); }},
+        {"another level", [&] { table.EnterLevel("01"); BuildRingSlots(); }},
+        {"its next page", [&] { table.m_nPageOffset = 9; BuildRingSlots(); }},
+        {"key font", [] { g_nFontSize = 9; g_bFontIsItalic = 1; }},
+        {"character font", [&] { table.EnterLevel("02"); BuildRingSlots(); g_nCharFontSize = 20; g_bCharFontIsBold = 1; }},
+        {"missing family", [] { g_strCharFontName = L"No Such Family"; }},
+        {"picture replaced", [&] { folder.Write(L"BK.png", 0xFF20A040, 32); }},
+        {"hot picture removed", [&] { folder.Remove(L"BKHot.png"); table.m_mapHover[8] = true; }},
+        {"key size", [&] { layOut(12, 40); table.m_mapHover[2] = true; }},
+        {"edge count", [&] { layOut(8, 64); }},
+    };
+    for (const auto& step : steps)
+    {
+        step.apply();
+        const auto hover = table.m_mapHover;  // a drawing takes the hover
+        Draw();
+        table.m_mapHover = hover;
+        CRingDrawing first;
+        const auto expected = DrawnBy(first);
+        first.Release();
+        const auto drawn = Pixels(*surface), wanted = Pixels(*expected);
+        EXPECT_EQ(std::mismatch(drawn.begin(), drawn.end(), wanted.begin()).first - drawn.begin(),
+                  static_cast<std::ptrdiff_t>(drawn.size()))
+            << step.change;
+    }
+    SetKeys(false, false);
+    g_bFontIsItalic = g_bCharFontIsBold = 0;
 }
 
 TEST(ShiftedCaption, CapsLockAndShiftRules)
