@@ -1,22 +1,43 @@
 #include "keypictures.h"
 
-Gdiplus::Image* CKeyPictures::Find(const CString& path)
+namespace {
+
+// The whole picture stretched over a square of keySize pixels, as the ring would draw it straight
+// from the file; null when the file holds no readable image.
+std::unique_ptr<Gdiplus::Bitmap> Stretched(const CString& path, int keySize)
 {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(path, &found);
-    if (search == INVALID_HANDLE_VALUE)
+    Gdiplus::Image image(path);
+    const INT width = static_cast<INT>(image.GetWidth());
+    const INT height = static_cast<INT>(image.GetHeight());
+    if (width <= 0 || height <= 0 || keySize <= 0)
+        return nullptr;
+    // Straight (not premultiplied) alpha: drawn 1:1 onto the ring it blends exactly as the
+    // stretched file would.
+    auto stretched = std::make_unique<Gdiplus::Bitmap>(keySize, keySize, PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(stretched.get());
+    graphics.DrawImage(&image, Gdiplus::Rect(0, 0, keySize, keySize), 0, 0, width, height, Gdiplus::UnitPixel);
+    return stretched;
+}
+
+}  // namespace
+
+const CKeyPictures::Picture* CKeyPictures::Find(const CString& path, int keySize)
+{
+    WIN32_FILE_ATTRIBUTE_DATA found;
+    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &found))
     {
         m_pictures.erase(path.str());
         return nullptr;
     }
-    FindClose(search);
     const ULONGLONG size = (static_cast<ULONGLONG>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
     Picture& picture = m_pictures[path.str()];
-    if (!picture.image || CompareFileTime(&picture.written, &found.ftLastWriteTime) != 0 || picture.size != size)
+    if (CompareFileTime(&picture.written, &found.ftLastWriteTime) != 0 || picture.size != size ||
+        picture.keySize != keySize)
     {
-        picture.image = std::make_unique<Gdiplus::Image>(path);
+        picture.stretched = Stretched(path, keySize);
         picture.written = found.ftLastWriteTime;
         picture.size = size;
+        picture.keySize = keySize;
     }
-    return picture.image.get();
+    return &picture;
 }

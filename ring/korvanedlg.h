@@ -4,9 +4,9 @@
 // is composed off-screen and pushed as a per-pixel-alpha layered window: at rest the clock, after
 // a touch of the centre the key ring, whose keys fire as the pointer slides out through them.
 #include "appframe.h"
-#include "keypictures.h"
 #include "korvane_config.h"
 #include "layeredhelper.h"
+#include "ringwindowpainter.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -84,7 +84,8 @@ private:
     std::unique_ptr<Gdiplus::Image> m_pHighlights;
     int m_nRepaintCounter = 0;
     CString m_strExeFolder;
-    CKeyPictures m_keyPictures;
+    // The redraws' surface and key pictures; released with the images.
+    CRingWindowPainter m_painter;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -66,7 +66,7 @@ LRESULT CKorvaneDlg::OnDestroy(WPARAM wParam, LPARAM lParam)
     m_pSecondHand.reset();
     m_pSecondDot.reset();
     m_pHighlights.reset();
-    m_keyPictures.Release();
+    m_painter.Release();
     return DefWindowProc(WM_DESTROY, wParam, lParam);
 }
 
@@ -84,13 +84,12 @@ void CKorvaneDlg::PaintLayered(int opacity)
                                m_pHighlights.get()};
         RingWindowScene scene;
         scene.bKeysActive = g_bKeysActive;
-        scene.pKeyPictures = &m_keyPictures;
         scene.bTurnedOn = g_bTurnedOn;
         scene.pCenterImage = m_pCenterImage.get();
         scene.pClock = !g_bKeysActive && m_bClockPresent ? &clock : nullptr;
         scene.bShowSecondHand = g_bIsShowSecondHand != 0;
         GetLocalTime(&scene.time);
-        const int centreWidth = RedrawRingWindow(m_hWnd, m_layeredHelper, m_blend, scene);
+        const int centreWidth = m_painter.Redraw(m_hWnd, m_layeredHelper, m_blend, scene);
         if (centreWidth >= 0)
         {
             m_nCenterImageWidth = centreWidth;

@@ -2,9 +2,10 @@
 
 #include "layeredhelper.h"
 
-CLayeredSurface::CLayeredSurface(HWND window, int width, int height)
-    : m_hWnd(window), m_size{width, height}, m_hWindowDC(GetDC(window)),
-      m_hMemoryDC(CreateCompatibleDC(m_hWindowDC))
+#include <cstring>
+
+CLayeredSurface::CLayeredSurface(int width, int height)
+    : m_size{width, height}, m_hMemoryDC(CreateCompatibleDC(nullptr))
 {
     // A 32-bit DIB section rather than a device bitmap: its bits start zeroed, and GDI+ draws into
     // them as a premultiplied bitmap, which is what the window manager blends. (Drawing through
@@ -17,14 +18,13 @@ CLayeredSurface::CLayeredSurface(HWND window, int width, int height)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
     if (width > 0 && height > 0)
-        m_hBitmap = CreateDIBSection(m_hWindowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_hBitmap = CreateDIBSection(m_hMemoryDC, &info, DIB_RGB_COLORS, &m_pBits, nullptr, 0);
     if (m_hBitmap)
     {
         m_hPreviousBitmap = SelectObject(m_hMemoryDC, m_hBitmap);
         m_bitmap = std::make_unique<Gdiplus::Bitmap>(width, height, width * 4, PixelFormat32bppPARGB,
-                                                     static_cast<BYTE*>(bits));
+                                                     static_cast<BYTE*>(m_pBits));
         m_graphics = std::make_unique<Gdiplus::Graphics>(m_bitmap.get());
     }
     else  // an empty ring (key size 0): nothing to draw, but callers still get a graphics object
@@ -41,15 +41,25 @@ CLayeredSurface::~CLayeredSurface()
         DeleteObject(m_hBitmap);
     if (m_hMemoryDC)
         DeleteDC(m_hMemoryDC);
-    if (m_hWindowDC)
-        ReleaseDC(m_hWnd, m_hWindowDC);
 }
 
-BOOL CLayeredSurface::Push(const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend)
+void CLayeredSurface::Clear()
+{
+    if (!m_pBits)
+        return;
+    m_graphics->Flush(Gdiplus::FlushIntentionSync);
+    // Zeroing the bits directly: clearing them through GDI+ costs a millisecond under Wine.
+    std::memset(m_pBits, 0, static_cast<size_t>(m_size.cx) * m_size.cy * 4);
+}
+
+BOOL CLayeredSurface::Push(HWND window, const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend)
 {
     m_graphics->Flush(Gdiplus::FlushIntentionSync);
-    CLayeredWindowHelperST::AddLayeredStyle(m_hWnd);
+    CLayeredWindowHelperST::AddLayeredStyle(window);
+    const HDC windowDC = GetDC(window);
     POINT sourcePoint{0, 0};
-    return helper.UpdateLayeredWindow(m_hWnd, m_hWindowDC, &position, &m_size, m_hMemoryDC, &sourcePoint,
-                                      0, &blend, ULW_ALPHA);
+    const BOOL pushed = helper.UpdateLayeredWindow(window, windowDC, &position, &m_size, m_hMemoryDC, &sourcePoint,
+                                                   0, &blend, ULW_ALPHA);
+    ReleaseDC(window, windowDC);
+    return pushed;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One off-screen composition of the layered ring window: a 32-bit bitmap selected into a memory DC,
-// drawn with GDI+ and pushed to the screen with per-pixel alpha. Everything it creates is
-// released when it goes out of scope, so a paint every tick leaks nothing.
+// The off-screen composition of the layered ring window: a 32-bit bitmap selected into a memory DC,
+// drawn with GDI+ and pushed to the screen with per-pixel alpha. The painter keeps one between
+// redraws and clears it for each (making the bitmap, its DC and the GDI+ objects anew cost a
+// quarter of a millisecond a tick under Wine); everything it creates goes with it.
 #include <windows.h>
 #include <gdiplus.h>
 #include <memory>
@@ -12,24 +13,27 @@ class CLayeredSurface
 {
 public:
     // The surface starts fully transparent (every pixel zero).
-    CLayeredSurface(HWND window, int width, int height);
+    CLayeredSurface(int width, int height);
     ~CLayeredSurface();
     CLayeredSurface(const CLayeredSurface&) = delete;
     CLayeredSurface& operator=(const CLayeredSurface&) = delete;
 
+    SIZE Size() const { return m_size; }
     Gdiplus::Graphics& Graphics() { return *m_graphics; }
+
+    // Makes every pixel zero again: what a new surface would be.
+    void Clear();
 
     // Hands the composition to the window manager: the window's top-left corner goes to
     // `position` and the window takes the surface's size. Returns FALSE when nothing was pushed.
-    BOOL Push(const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend);
+    BOOL Push(HWND window, const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend);
 
 private:
-    HWND m_hWnd;
     SIZE m_size;
-    HDC m_hWindowDC;
     HDC m_hMemoryDC;
     HBITMAP m_hBitmap = nullptr;
     HGDIOBJ m_hPreviousBitmap = nullptr;
+    void* m_pBits = nullptr;
     std::unique_ptr<Gdiplus::Bitmap> m_bitmap;
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
 };

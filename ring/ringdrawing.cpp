@@ -1,7 +1,6 @@
 #include "ringdrawing.h"
 
 #include "gdiplusfonts.h"
-#include "keypictures.h"
 #include "keytable.h"
 #include "programfolder.h"
 #include "settingsvalues.h"
@@ -17,7 +16,6 @@ constexpr ARGB kFiredColour = 0xFF0000FF;
 constexpr ARGB kDiscColour = 0xFFADD8E6;
 constexpr ARGB kHotDiscColour = 0xFFFFFF00;
 constexpr ARGB kSenseEdgeColour = 0xFFFFFF00;
-constexpr ARGB kCaptionColour = 0xFF000000;
 
 REAL ToDegrees(REAL radians)
 {
@@ -26,35 +24,33 @@ REAL ToDegrees(REAL radians)
 
 // The key's background: its picture stretched over the key's square, or a disc when the picture
 // file is missing.
-void DrawKeyBackground(Graphics& graphics, Image* picture, ARGB discColour, REAL x, REAL y, REAL keySize)
+void DrawKeyBackground(Graphics& graphics, const CKeyPictures::Picture* picture, ARGB discColour, REAL x, REAL y,
+                       REAL keySize)
 {
     if (picture)
     {
-        const INT size = static_cast<INT>(keySize);
-        graphics.DrawImage(picture, Rect(static_cast<INT>(x), static_cast<INT>(y), size, size), 0, 0,
-                           static_cast<INT>(picture->GetWidth()), static_cast<INT>(picture->GetHeight()), UnitPixel);
+        if (Bitmap* stretched = picture->stretched.get())
+        {
+            const INT size = static_cast<INT>(stretched->GetWidth());
+            graphics.DrawImage(stretched, Rect(static_cast<INT>(x), static_cast<INT>(y), size, size), 0, 0, size,
+                               size, UnitPixel);
+        }
         return;
     }
     SolidBrush disc{Color(discColour)};
     graphics.FillEllipse(&disc, RectF(x, y, keySize, keySize));
 }
 
-void DrawCaption(Graphics& graphics, const std::string& caption, const RINGSLOT& slot, REAL keySize)
+void DrawCaption(Graphics& graphics, CCaptionFonts& fonts, const std::string& caption, const RINGSLOT& slot,
+                 REAL keySize)
 {
     wchar_t text[256] = {};
     if (caption.empty() || !MultiByteToWideChar(CP_ACP, 0, caption.c_str(), -1, text, 256))
         return;
     // One-character captions (letters, digits, signs) use the character font.
-    const bool single = caption.size() == 1;
-    CPointFont font(single ? g_strCharFontName.GetString() : g_strFontName.GetString(),
-                    static_cast<REAL>(single ? g_nCharFontSize : g_nFontSize),
-                    single ? g_bCharFontIsBold + 2 * g_bCharFontIsItalic : g_bFontIsBold + 2 * g_bFontIsItalic);
-    StringFormat format(0, LANG_NEUTRAL);
-    format.SetAlignment(StringAlignmentCenter);
-    const REAL inkHeight = MeasureTextPath(font.Get(), format, text).Height;
-    SolidBrush brush{Color(kCaptionColour)};
-    const RectF layout(slot.fLeft + keySize / 2, slot.fTop + keySize / 2 - inkHeight, 0, 0);
-    graphics.DrawString(text, -1, &font.Get(), layout, &format, &brush);
+    const CCaptionFonts::Caption font = fonts.Find(text, caption.size() == 1);
+    const RectF layout(slot.fLeft + keySize / 2, slot.fTop + keySize / 2 - font.inkHeight, 0, 0);
+    graphics.DrawString(text, -1, font.pFont, layout, &fonts.TextFormat(), &fonts.TextBrush());
 }
 
 } // namespace
@@ -75,18 +71,7 @@ std::string ShiftedCaption(std::string caption, bool capsLockOn, bool shiftDown)
     return caption;
 }
 
-SizeF MeasureTextPath(const Font& font, const StringFormat& format, const wchar_t* text)
-{
-    GraphicsPath path(FillModeAlternate);
-    FontFamily family;
-    font.GetFamily(&family);
-    path.AddString(text, -1, &family, font.GetStyle(), font.GetSize(), RectF(0, 0, 0, 0), &format);
-    RectF bounds;
-    path.GetBounds(&bounds);
-    return SizeF(bounds.Width, bounds.Height);
-}
-
-void DrawRing(Graphics& graphics, CKeyPictures& pictures)
+void CRingDrawing::DrawRing(Graphics& graphics)
 {
     CKeyTable& table = *GetKeyTable();
 
@@ -95,8 +80,9 @@ void DrawRing(Graphics& graphics, CKeyPictures& pictures)
     const REAL outer = table.m_fRadius + keySize / 2;
     const RectF outerCircle(table.m_fCenterX - outer, table.m_fCenterY - outer, 2 * outer, 2 * outer);
     const CString folder = GetExeFolder(true);
-    Image* const normalPicture = pictures.Find(folder + L"\\Background\\BK.png");
-    Image* const hotPicture = pictures.Find(folder + L"\\Background\\BKHot.png");
+    const int pictureSize = static_cast<int>(keySize);
+    const CKeyPictures::Picture* const normalPicture = m_pictures.Find(folder + L"\\Background\\BK.png", pictureSize);
+    const CKeyPictures::Picture* const hotPicture = m_pictures.Find(folder + L"\\Background\\BKHot.png", pictureSize);
     const bool capsLockOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
     const bool shiftDown = (GetKeyState(VK_SHIFT) & 0xF000) != 0;
 
@@ -135,6 +121,12 @@ void DrawRing(Graphics& graphics, CKeyPictures& pictures)
             DrawKeyBackground(graphics, hovered ? hotPicture : normalPicture, hovered ? kHotDiscColour : kDiscColour,
                               x, y, keySize);
         }
-        DrawCaption(graphics, ShiftedCaption(caption, capsLockOn, shiftDown), slot, keySize);
+        DrawCaption(graphics, m_captions, ShiftedCaption(caption, capsLockOn, shiftDown), slot, keySize);
     }
+}
+
+void CRingDrawing::Release()
+{
+    m_pictures.Release();
+    m_captions.Release();
 }

@@ -1,21 +1,29 @@
 #pragma once
 // Drawing of the key ring from the key table's slots into the ring window's surface.
+#include "gdiplusfonts.h"
+#include "keypictures.h"
+
 #include <windows.h>
 #include <gdiplus.h>
 #include <string>
 
-class CKeyPictures;
+// The ring's drawing, with what it keeps between redraws: the key pictures at key size and the
+// caption fonts.
+class CRingDrawing
+{
+public:
+    // Draws every place of the ring: key picture or disc, the hovered place's picture and sense
+    // edge, the place that fired last, and the captions, onto a surface that the caller has made
+    // fully transparent.
+    void DrawRing(Gdiplus::Graphics& graphics);
 
-// Draws every place of the ring: key picture or disc, the hovered place's picture and sense edge,
-// the place that fired last, and the captions, onto a surface that starts fully transparent (a
-// fresh one every redraw: clearing it again cost a millisecond a tick under Wine). The key
-// pictures come from `pictures`, which the caller keeps between redraws.
-void DrawRing(Gdiplus::Graphics& graphics, CKeyPictures& pictures);
+    // Lets go of the pictures and fonts; GDI+ must still be running.
+    void Release();
 
-// Width and height of the outline bounds of `text` set in the font's family and style, at the
-// font's size taken as pixels: the ink extent, not the line height.
-Gdiplus::SizeF MeasureTextPath(const Gdiplus::Font& font, const Gdiplus::StringFormat& format,
-                               const wchar_t* text);
+private:
+    CKeyPictures m_pictures;
+    CCaptionFonts m_captions;
+};
 
 // The caption as drawn with the given Caps Lock and Shift states: Caps Lock raises a lone
 // letter; Shift turns a leading letter or digit into its shifted character alone.

@@ -1,19 +1,21 @@
 #include "ringwindowpainter.h"
 
 #include "keytable.h"
-#include "layeredsurface.h"
-#include "ringdrawing.h"
 
-int RedrawRingWindow(HWND window, const CLayeredWindowHelperST& helper, const BLENDFUNCTION& blend,
-                     const RingWindowScene& scene)
+int CRingWindowPainter::Redraw(HWND window, const CLayeredWindowHelperST& helper, const BLENDFUNCTION& blend,
+                               const RingWindowScene& scene)
 {
     const CKeyTable& table = *GetKeyTable();
-    CLayeredSurface surface(window, table.m_nWindowWidth, table.m_nWindowHeight);
+    if (!m_pSurface || m_pSurface->Size().cx != table.m_nWindowWidth || m_pSurface->Size().cy != table.m_nWindowHeight)
+        m_pSurface = std::make_unique<CLayeredSurface>(table.m_nWindowWidth, table.m_nWindowHeight);
+    else
+        m_pSurface->Clear();
+    CLayeredSurface& surface = *m_pSurface;
     RECT windowRect{};
     GetWindowRect(window, &windowRect);
 
     if (scene.bKeysActive)
-        DrawRing(surface.Graphics(), *scene.pKeyPictures);
+        m_ring.DrawRing(surface.Graphics());
 
     int centreWidth = -1;
     if (scene.bTurnedOn)
@@ -32,6 +34,12 @@ int RedrawRingWindow(HWND window, const CLayeredWindowHelperST& helper, const BL
                                            kCentreDiscDiameter, kCentreDiscDiameter);
         }
     }
-    surface.Push(helper, POINT{windowRect.left, windowRect.top}, blend);
+    surface.Push(window, helper, POINT{windowRect.left, windowRect.top}, blend);
     return centreWidth;
+}
+
+void CRingWindowPainter::Release()
+{
+    m_pSurface.reset();
+    m_ring.Release();
 }

@@ -2,7 +2,6 @@
 // use of a running Korvane at rest and with the ring shown.
 #include "clockface.h"
 #include "keyfile.h"
-#include "keypictures.h"
 #include "keytable.h"
 #include "layeredhelper.h"
 #include "text.h"
@@ -81,10 +80,9 @@ void MeasureRedraws()
     CLayeredWindowHelperST helper;
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 254, AC_SRC_ALPHA};
 
-    CKeyPictures keyPictures;
+    CRingWindowPainter painter;
     RingWindowScene ring;
     ring.bKeysActive = true;
-    ring.pKeyPictures = &keyPictures;
     ring.pCenterImage = &background;
     RingWindowScene clock;
     clock.pCenterImage = &face;
@@ -95,18 +93,18 @@ void MeasureRedraws()
     const double ringMs = MedianMs(runs, [&] {
         GetLocalTime(&ring.time);
         table.m_mapHover[static_cast<int>(GetTickCount() % 10)] = true;  // one hot place, as under a pointer
-        RedrawRingWindow(window, helper, blend, ring);
+        painter.Redraw(window, helper, blend, ring);
     });
     const double clockMs = MedianMs(runs, [&] {
         GetLocalTime(&clock.time);
-        RedrawRingWindow(window, helper, blend, clock);
+        painter.Redraw(window, helper, blend, clock);
     });
     std::printf("ring redraw  (%zu places): median %.2f ms = %.3f of the %.0f ms tick\n", table.m_vecSlots.size(),
                 ringMs, ringMs / kTickMs, kTickMs);
     std::printf("clock redraw:             median %.2f ms = %.3f of the %.0f ms tick\n", clockMs, clockMs / kTickMs,
                 kTickMs);
     DestroyWindow(window);
-    keyPictures.Release();
+    painter.Release();
 }
 
 // CPU time of a process so far, from the system's process list (Wine answers GetProcessTimes

@@ -1,11 +1,15 @@
 #include "defaultring.h"
-#include "keypictures.h"
 #include "programfolder.h"
 #include "ringdrawing.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -21,16 +25,20 @@ protected:
         g_strExeFolder.Empty();
     }
 
-    void Draw()
+    // Draws onto a transparent surface of the ring window's size.
+    void Draw() { surface = DrawnBy(ring); }
+    std::unique_ptr<Bitmap> DrawnBy(CRingDrawing& drawing)
     {
-        Graphics graphics(&surface);
+        auto drawn = std::make_unique<Bitmap>(table.m_nWindowWidth, table.m_nWindowHeight, PixelFormat32bppARGB);
+        Graphics graphics(drawn.get());
         graphics.Clear(Color(0));
-        DrawRing(graphics, pictures);
+        drawing.DrawRing(graphics);
+        return drawn;
     }
     ARGB At(float x, float y)
     {
         Color colour;
-        surface.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &colour);
+        surface->GetPixel(static_cast<INT>(x), static_cast<INT>(y), &colour);
         return colour.GetValue();
     }
     ARGB AtAngle(double degrees, double radius)
@@ -49,7 +57,7 @@ protected:
             for (int x = 0; x < 48; ++x)
             {
                 Color c;
-                surface.GetPixel(static_cast<INT>(slot.fLeft) + x, static_cast<INT>(slot.fTop) + y, &c);
+                surface->GetPixel(static_cast<INT>(slot.fLeft) + x, static_cast<INT>(slot.fTop) + y, &c);
                 if (c.GetA() > 200 && c.GetR() < 90 && c.GetG() < 90 && c.GetB() < 90)
                 {
                     ++ink.count;
@@ -62,8 +70,8 @@ protected:
     }
 
     CKeyTable& table = *GetKeyTable();
-    CKeyPictures pictures;
-    Bitmap surface{360, 360, PixelFormat32bppARGB};
+    CRingDrawing ring;
+    std::unique_ptr<Bitmap> surface;
 };
 
 TEST_F(RingDrawing, PlacesWithoutPicturesAreLightBlueDiscsWithCentredCaptions)
@@ -118,6 +126,181 @@ TEST_F(RingDrawing, HoveredPlaceIsHotOnceWithItsSenseEdgeUnderIt)
     Draw();  // not hovered again: drawn normal
     EXPECT_EQ(At(std::trunc(slot.fLeft) + 24, std::trunc(slot.fTop) + 2), 0xFFADD8E6u);
     EXPECT_EQ(AtAngle(-85, 118) >> 24, 0u);
+}
+
+// A program folder of our own whose key pictures the test writes, replaces and removes.
+class PictureFolder
+{
+public:
+    PictureFolder()
+    {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        m_folder = CString(temp) + L"korv-keypictures\\";
+        CreateDirectoryW(m_folder, nullptr);
+        CreateDirectoryW(m_folder + L"Background", nullptr);
+        g_strExeFolder = m_folder;
+    }
+    ~PictureFolder()
+    {
+        Remove(L"BK.png");
+        RemoveDirectoryW(m_folder + L"Background");
+        RemoveDirectoryW(m_folder);
+        g_strExeFolder.Empty();
+    }
+    // A square picture of one colour.
+    bool Write(const wchar_t* name, ARGB colour, int size)
+    {
+        Bitmap picture(size, size, PixelFormat32bppARGB);
+        Graphics(&picture).Clear(Color(colour));
+        const CLSID png = PngEncoder();
+        return picture.Save(Path(name), &png, nullptr) == Ok;
+    }
+    bool WriteText(const wchar_t* name)
+    {
+        FILE* file = _wfopen(Path(name), L"wb");
+        if (!file)
+            return false;
+        std::fputs("no picture", file);
+        return std::fclose(file) == 0;
+    }
+    void Remove(const wchar_t* name) { DeleteFileW(Path(name)); }
+
+private:
+    CString Path(const wchar_t* name) const { return m_folder + L"Background\\" + name; }
+    static CLSID PngEncoder()
+    {
+        UINT count = 0, bytes = 0;
+        GetImageEncodersSize(&count, &bytes);
+        std::vector<BYTE> buffer(bytes);
+        auto* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
+        GetImageEncoders(count, bytes, codecs);
+        for (UINT i = 0; i < count; ++i)
+            if (std::wcscmp(codecs[i].MimeType, L"image/png") == 0)
+                return codecs[i].Clsid;
+        return CLSID{};
+    }
+
+    CString m_folder;
+};
+
+TEST_F(RingDrawing, KeyPicturesFollowTheirFileAndTheKeySize)
+{
+    PictureFolder folder;
+    auto corner = [&](int place, float dx, float dy) {
+        const RINGSLOT& slot = table.m_vecSlots.at(place);
+        return At(std::trunc(slot.fLeft) + dx, std::trunc(slot.fTop) + dy);
+    };
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFFFF0000, 48));
+    Draw();
+    EXPECT_EQ(corner(0, 2, 2), 0xFFFF0000u);
+    // The file is free to be replaced while the ring shows it; a smaller picture is stretched.
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFF00FF00, 24));
+    Draw();
+    EXPECT_EQ(corner(0, 2, 2), 0xFF00FF00u);
+    EXPECT_EQ(corner(0, 45, 45), 0xFF00FF00u);
+
+    table.m_fKeySize = 40;
+    ComputeRingGeometry();
+    BuildRingSlots();
+    Draw();
+    EXPECT_EQ(corner(0, 37, 37), 0xFF00FF00u);
+    EXPECT_EQ(corner(0, 44, 2) >> 24, 0u);  // no longer a 48-pixel square
+
+    folder.Remove(L"BK.png");
+    Draw();
+    EXPECT_EQ(corner(0, 2, 2) >> 24, 0u);
+    EXPECT_EQ(corner(0, 20, 2), 0xFFADD8E6u);  // the disc
+    ASSERT_TRUE(folder.WriteText(L"BK.png"));
+    Draw();
+    EXPECT_EQ(corner(0, 20, 2) >> 24, 0u);  // a file that is no picture draws nothing
+}
+
+std::vector<ARGB> Pixels(Bitmap& bitmap)
+{
+    const Rect all(0, 0, static_cast<INT>(bitmap.GetWidth()), static_cast<INT>(bitmap.GetHeight()));
+    std::vector<ARGB> pixels(static_cast<size_t>(all.Width) * all.Height);
+    BitmapData data{};
+    data.Width = all.Width;
+    data.Height = all.Height;
+    data.Stride = all.Width * 4;
+    data.PixelFormat = PixelFormat32bppARGB;
+    data.Scan0 = pixels.data();
+    bitmap.LockBits(&all, ImageLockModeRead | ImageLockModeUserInputBuf, PixelFormat32bppARGB, &data);
+    bitmap.UnlockBits(&data);
+    return pixels;
+}
+
+void SetKeys(bool capsLockOn, bool shiftDown)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CAPITAL] = capsLockOn ? 1 : 0;
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = shiftDown ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Whatever the ring drew before, each redraw shows what a first drawing of the same state shows:
+// nothing kept between redraws goes stale.
+TEST_F(RingDrawing, EveryRedrawMatchesAFirstDrawingOfTheSameState)
+{
+    PictureFolder folder;
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFFC0C8D0, 48));
+    ASSERT_TRUE(folder.Write(L"BKHot.png", 0xFFFF8000, 48));
+    auto layOut = [&](int edges, float keySize) {
+        g_nEdgeCount = edges;
+        table.m_fKeySize = keySize;
+        ComputeRingGeometry();
+        BuildRingSlots();
+    };
+    auto fire = [&](int place) {
+        table.m_mapFired[place] = false;
+        BuildRingSlots();
+        table.m_mapFired.clear();
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"first drawing", [] {}},
+        {"a place hovered", [&] { table.m_mapHover[3] = true; }},
+        {"the next place hovered", [&] { table.m_mapHover[4] = true; }},
+        {"hovered no more", [] {}},
+        {"sense edge", [&] { g_bDisplaySenseEdge = true; table.m_mapHover[0] = true; }},
+        {"sense edge across the start", [&] { table.m_mapHover[11] = true; }},
+        {"a place fired", [&] { fire(5); table.m_mapHover[5] = true; }},
+        {"its neighbour hovered", [&] { table.m_mapHover[6] = true; }},
+        {"slots rebuilt", [&] { BuildRingSlots(); }},
+        {"Caps Lock on", [] { SetKeys(true, false); }},
+        {"Shift down", [] { SetKeys(true, true); }},
+        {"both off", [] { SetKeys(false, false); }},
+        {"another level", [&] { table.EnterLevel("01"); BuildRingSlots(); }},
+        {"its next page", [&] { table.m_nPageOffset = 9; BuildRingSlots(); }},
+        {"key font", [] { g_nFontSize = 9; g_bFontIsItalic = 1; }},
+        {"character font", [&] { table.EnterLevel("02"); BuildRingSlots(); g_nCharFontSize = 20; g_bCharFontIsBold = 1; }},
+        {"missing family", [] { g_strCharFontName = L"No Such Family"; }},
+        {"picture replaced", [&] { folder.Write(L"BK.png", 0xFF20A040, 32); }},
+        {"hot picture removed", [&] { folder.Remove(L"BKHot.png"); table.m_mapHover[8] = true; }},
+        {"key size", [&] { layOut(12, 40); table.m_mapHover[2] = true; }},
+        {"edge count", [&] { layOut(8, 64); }},
+    };
+    for (const auto& step : steps)
+    {
+        step.apply();
+        const auto hover = table.m_mapHover;  // a drawing takes the hover
+        Draw();
+        table.m_mapHover = hover;
+        CRingDrawing first;
+        const auto expected = DrawnBy(first);
+        first.Release();
+        const auto drawn = Pixels(*surface), wanted = Pixels(*expected);
+        EXPECT_EQ(std::mismatch(drawn.begin(), drawn.end(), wanted.begin()).first - drawn.begin(),
+                  static_cast<std::ptrdiff_t>(drawn.size()))
+            << step.change;
+    }
+    SetKeys(false, false);
+    g_bFontIsItalic = g_bCharFontIsBold = 0;
 }
 
 TEST(ShiftedCaption, CapsLockAndShiftRules)

@@ -1,6 +1,5 @@
 #include "clockface.h"
 #include "defaultring.h"
-#include "keypictures.h"
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
 
@@ -78,6 +77,7 @@ protected:
     CKeyTable& table = *GetKeyTable();
     HWND window = nullptr;
     CLayeredWindowHelperST helper;
+    CRingWindowPainter painter;
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 254, AC_SRC_ALPHA};
 };
 
@@ -86,7 +86,7 @@ TEST_F(RingWindowPainter, RedrawSizesTheWindowFromTheRingAndKeepsItsCorner)
     auto centre = Picture(64, 64);
     RingWindowScene scene;
     scene.pCenterImage = centre.get();
-    EXPECT_EQ(RedrawRingWindow(window, helper, blend, scene), 64);
+    EXPECT_EQ(painter.Redraw(window, helper, blend, scene), 64);
     EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED);
     const RECT rect = Rect();
     EXPECT_EQ(rect.left, 40);
@@ -95,20 +95,18 @@ TEST_F(RingWindowPainter, RedrawSizesTheWindowFromTheRingAndKeepsItsCorner)
     EXPECT_EQ(rect.bottom - rect.top, 360);
 
     scene.pCenterImage = nullptr;  // the blue disc
-    EXPECT_EQ(RedrawRingWindow(window, helper, blend, scene), -1);
+    EXPECT_EQ(painter.Redraw(window, helper, blend, scene), -1);
     scene.bTurnedOn = false;
     scene.pCenterImage = centre.get();
-    EXPECT_EQ(RedrawRingWindow(window, helper, blend, scene), -1);
+    EXPECT_EQ(painter.Redraw(window, helper, blend, scene), -1);
 }
 
 TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
 {
     auto face = Picture(232, 232), hand = Picture(17, 185), dot = Picture(17, 17), logo = Picture(64, 64);
     const ClockHands hands{hand.get(), hand.get(), hand.get(), dot.get(), face.get()};
-    CKeyPictures pictures;
     RingWindowScene ring;
     ring.bKeysActive = true;
-    ring.pKeyPictures = &pictures;
     ring.pCenterImage = logo.get();
     RingWindowScene clock;
     clock.pCenterImage = face.get();
@@ -117,9 +115,15 @@ TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
     auto redraw = [&](int times) {
         for (int i = 0; i < times; ++i)
         {
+            if (i % 25 == 24)  // a new key size: the surface is made anew for the new window size
+            {
+                table.m_fKeySize = table.m_fKeySize == 48 ? 40 : 48;
+                ComputeRingGeometry();
+                BuildRingSlots();
+            }
             table.m_mapHover[i % 10] = true;
-            RedrawRingWindow(window, helper, blend, ring);
-            RedrawRingWindow(window, helper, blend, clock);
+            painter.Redraw(window, helper, blend, ring);
+            painter.Redraw(window, helper, blend, clock);
         }
     };
     redraw(5);
