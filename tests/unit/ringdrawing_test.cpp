@@ -136,7 +136,10 @@ public:
     {
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
-        m_folder = CString(temp) + L"korv-keypictures\\";
+        // One folder per process: ctest runs the tests that use it side by side.
+        CString name;
+        name.Format(L"korv-keypictures-%lu\\", GetCurrentProcessId());
+        m_folder = CString(temp) + name;
         CreateDirectoryW(m_folder, nullptr);
         CreateDirectoryW(m_folder + L"Background", nullptr);
         g_strExeFolder = m_folder;
@@ -144,6 +147,7 @@ public:
     ~PictureFolder()
     {
         Remove(L"BK.png");
+        Remove(L"BKHot.png");
         RemoveDirectoryW(m_folder + L"Background");
         RemoveDirectoryW(m_folder);
         g_strExeFolder.Empty();
