@@ -35,7 +35,7 @@ Desktop
                               top-level windows of the desktop (of one program): dicts with hwnd,
                               pid, title, class, style, exstyle, rect [left, top, right, bottom],
                               visible
-    .wait_window(program, title=None, timeout=10) -> window
+    .wait_window(program, title=None, timeout=PATIENCE) -> window
     .system_menu(hwnd) -> [{"id", "type", "text"}] or None (read inside the window's process)
     .mutex_exists(name) -> bool
     .work_area() -> [left, top, right, bottom]
@@ -60,10 +60,11 @@ TypingTarget (a Program)
                  SYSKEYUP CHAR SYSCHAR DEADCHAR SYSDEADCHAR
     .typed() -> str           the characters of its CHAR events
     .system_keys() -> [("down" | "up", vk)]   every key event of the system, to whichever window
-    .take_foreground(timeout=5) -> bool
+    .take_foreground(timeout=PATIENCE) -> bool
 move_pointer(x, y)            moves the X pointer (xdotool); GetCursorPos follows within ~20 ms
 wait_for(probe, timeout, interval=0.05, what="") -> the first truthy result of probe()
-wait_for_file(path, timeout=10) -> path
+wait_for_file(path, timeout=PATIENCE) -> path
+PATIENCE                      how long a scenario waits for an effect before it fails
 """
 
 import json
@@ -109,6 +110,11 @@ def _wine_environment():
 ENV = _wine_environment()
 
 
+# Seconds a scenario waits for an effect before it fails. Only a failure waits that long; a loaded
+# machine (ctest runs many Wine processes side by side) can take several seconds to start a program.
+PATIENCE = 30
+
+
 def windows_path(path):
     """The Wine view of a Unix path (drive Z: is the Unix root)."""
     return "Z:" + str(pathlib.Path(path).resolve()).replace("/", "\\")
@@ -125,7 +131,7 @@ def wait_for(probe, timeout, interval=0.05, what=""):
         time.sleep(interval)
 
 
-def wait_for_file(path, timeout=10):
+def wait_for_file(path, timeout=PATIENCE):
     path = pathlib.Path(path)
     return wait_for(lambda: path.exists() and path, timeout, what=f"file {path}")
 
@@ -209,7 +215,7 @@ class TypingTarget(Program):
     def typed(self):
         return "".join(chr(char) for kind, _, char in self.events() if kind == "CHAR")
 
-    def take_foreground(self, timeout=5):
+    def take_foreground(self, timeout=PATIENCE):
         answered = len([line for line in self._lines() if line.startswith("FOREGROUND")])
         self._front.write_text("")
         answers = wait_for(lambda: [l for l in self._lines() if l.startswith("FOREGROUND")][answered:],
@@ -243,7 +249,7 @@ class Desktop:
     def windows(self, program=None):
         return self._inspect("windows", *([program.pid] if program else []))
 
-    def wait_window(self, program, title=None, timeout=10):
+    def wait_window(self, program, title=None, timeout=PATIENCE):
         def find():
             return next((w for w in self.windows(program)
                          if w["visible"] and (title is None or w["title"] == title)), None)

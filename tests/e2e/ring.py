@@ -79,7 +79,7 @@ class Ring:
 
     def focus(self):
         """Gives the ring window the keyboard focus, as a click on a normal window would."""
-        bench.wait_for(lambda: self.desk.foreground(self.hwnd) == self.hwnd, 5, what="the ring window's focus")
+        bench.wait_for(lambda: self.desk.foreground(self.hwnd) == self.hwnd, bench.PATIENCE, what="the ring window's focus")
 
 
 def xdotool(*args):
@@ -156,7 +156,7 @@ class Navigator:
         for char in text:
             typed = len(self.target.typed())
             self.fire_key(self.CAPTIONS.get(char, char))
-            bench.wait_for(lambda: len(self.target.typed()) > typed, 5, what=f"the key for {char!r}")
+            bench.wait_for(lambda: len(self.target.typed()) > typed, bench.PATIENCE, what=f"the key for {char!r}")
 
 
 class Screen:

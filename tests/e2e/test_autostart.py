@@ -21,7 +21,7 @@ with bench.Scenario("autostart") as scenario:
         korvane = desk.start("Korvane.exe")
         window = desk.wait_window(korvane, "Korvane")
         desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
-        assert korvane.wait(10) == 0
+        assert korvane.wait(bench.PATIENCE) == 0
         assert shortcut.exists(), "no shortcut in the Startup folder"
         # The working folder is the program folder, in its forward-slash form.
         folder = bench.windows_path(scenario.folder).replace("\\", "/") + "/"

@@ -10,11 +10,11 @@ with bench.Scenario("bench") as scenario:
     assert target.take_foreground()
 
     desk.press_keys(ord("K"), ord("7"))
-    bench.wait_for(lambda: target.typed() == "k7", 5, what="the typed text")
+    bench.wait_for(lambda: target.typed() == "k7", bench.PATIENCE, what="the typed text")
     kinds = [(kind, vk) for kind, vk, _ in target.events()]
     assert kinds == [("KEYDOWN", 75), ("CHAR", 75), ("KEYUP", 75),
                      ("KEYDOWN", 55), ("CHAR", 55), ("KEYUP", 55)], kinds
 
     for x, y in [(123, 45), (640, 400)]:
         bench.move_pointer(x, y)
-        bench.wait_for(lambda: desk.cursor() == [x, y], 2, what=f"the cursor at {x}, {y}")
+        bench.wait_for(lambda: desk.cursor() == [x, y], bench.PATIENCE, what=f"the cursor at {x}, {y}")

@@ -24,4 +24,4 @@ with bench.Scenario("help_command") as scenario:
     desk.wait_window(korvane, TITLE)
 
     desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
-    assert korvane.wait(10) == 0
+    assert korvane.wait(bench.PATIENCE) == 0

@@ -23,7 +23,7 @@ with bench.Scenario("ring_clock_and_keys") as scenario:
     desk = scenario.desktop(1280, 800)
     korvane = desk.start("Korvane.exe")
     window = ring.Ring(desk, korvane)
-    bench.wait_for(lambda: window.rect()[2] - window.rect()[0] == ring.WINDOW_SIZE, 5, what="the first paint")
+    bench.wait_for(lambda: window.rect()[2] - window.rect()[0] == ring.WINDOW_SIZE, bench.PATIENCE, what="the first paint")
     left, top = window.rect()[:2]
     cx, cy = left + ring.CENTRE, top + ring.CENTRE
     # The date box: at (2w/3, w/2 - 6) of the face, which is centred on the ring's centre.
@@ -80,4 +80,4 @@ with bench.Scenario("ring_clock_and_keys") as scenario:
     shows_clock(screen, desktop)
 
     window.command(ring.ID_EXIT)
-    assert korvane.wait(10) == 0
+    assert korvane.wait(bench.PATIENCE) == 0

@@ -12,9 +12,9 @@ with bench.Scenario("ring_enter") as scenario:
     window = ring.Ring(desk, korvane)
     window.focus()
     desk.press_keys(bench.VK_RETURN)
-    bench.wait_for(lambda: not any(w["visible"] for w in desk.windows(korvane) if w["hwnd"] == window.hwnd), 5,
+    bench.wait_for(lambda: not any(w["visible"] for w in desk.windows(korvane) if w["hwnd"] == window.hwnd), bench.PATIENCE,
                    what="the window to hide")
     time.sleep(1)
     assert korvane.running(), "Enter ended the program"
     window.command(ring.ID_EXIT)
-    assert korvane.wait(10) == 0
+    assert korvane.wait(bench.PATIENCE) == 0

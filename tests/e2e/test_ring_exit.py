@@ -23,7 +23,7 @@ def start(scenario, desk):
 
 
 def wait_event(target, event, after=0):
-    return bench.wait_for(lambda: event in [(k, vk) for k, vk, _ in target.events()[after:]], 5,
+    return bench.wait_for(lambda: event in [(k, vk) for k, vk, _ in target.events()[after:]], bench.PATIENCE,
                           what=f"{event} in the typing target")
 
 
@@ -37,7 +37,7 @@ with bench.Scenario("ring_exit") as scenario:
             pressed = len(target.events())
             window.command(ring.ID_EXIT)
             wait_event(target, ("KEYUP", vk), after=pressed)
-            assert korvane.wait(10) == 0
+            assert korvane.wait(bench.PATIENCE) == 0
             target.stop()
 
         # The ring window has the focus first: Wine lets go of injected modifiers when the focus
@@ -49,12 +49,12 @@ with bench.Scenario("ring_exit") as scenario:
         window.focus()
         window.touch_centre()
         ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), watcher).fire_key("Shift", back=False)
-        bench.wait_for(lambda: ("down", VK_SHIFT) in watcher.system_keys(), 5, what="Shift down")
+        bench.wait_for(lambda: ("down", VK_SHIFT) in watcher.system_keys(), bench.PATIENCE, what="Shift down")
         assert desk.foreground() == window.hwnd
         seen = len(watcher.system_keys())
         desk.press_keys(bench.VK_ESCAPE)
-        assert korvane.wait(10) == 0
-        bench.wait_for(lambda: ("up", VK_SHIFT) in watcher.system_keys()[seen:], 5, what="the Shift key-up")
+        assert korvane.wait(bench.PATIENCE) == 0
+        bench.wait_for(lambda: ("up", VK_SHIFT) in watcher.system_keys()[seen:], bench.PATIENCE, what="the Shift key-up")
         assert not watcher.events(), "keys went to the typing target"
     finally:
         # Caps Lock stays toggled on for the whole Wine session; later scenarios type lower case.

@@ -38,11 +38,11 @@ with bench.Scenario("ring_first_start") as scenario:
 
     width = desk.work_area()[2]
     left = width // 2 - 100
-    bench.wait_for(lambda: window.rect() == [left, 0, left + 360, 360], 5,
+    bench.wait_for(lambda: window.rect() == [left, 0, left + 360, 360], bench.PATIENCE,
                    what=f"the 360 x 360 window at ({left}, 0), not {window.rect()}")
 
     config.unlink()
     window.focus()
     desk.press_keys(bench.VK_ESCAPE)
-    assert korvane.wait(10) == 0
+    assert korvane.wait(bench.PATIENCE) == 0
     assert settings(config)["OSK"] == DEFAULTS["OSK"]

@@ -36,12 +36,14 @@ with bench.Scenario("ring_typing") as scenario:
     for step in range(1, 11):
         bench.move_pointer(start[0] + 3 * step, start[1] - step)
         time.sleep(0.03)
+    # The hand rests before letting go: Wine may hand the release over before the last movement.
+    time.sleep(0.2)
     ring.xdotool("mouseup", "3")
-    bench.wait_for(lambda: window.rect() == [before[0] + 30, before[1] - 10, before[2] + 30, before[3] - 10], 5,
-                   what=f"the window moved by (+30, -10) from {before}")
+    moved = [before[0] + 30, before[1] - 10, before[2] + 30, before[3] - 10]
+    bench.wait_for(lambda: window.rect() == moved, bench.PATIENCE, what=f"the window moved by (+30, -10) from {before}")
     time.sleep(2 * ring.TICKS)
     assert len(target.events()) == events, target.events()[events:]
     assert desk.foreground() == target.hwnd
 
     window.command(ring.ID_EXIT)
-    assert korvane.wait(10) == 0
+    assert korvane.wait(bench.PATIENCE) == 0

@@ -38,8 +38,8 @@ with bench.Scenario("single_instance") as scenario:
         started = time.monotonic()
         while second.running():
             assert not desk.windows(second), f"the second start made a window ({ending})"
-            assert time.monotonic() - started < 5, "the second start is still running"
-        assert second.wait(1) == 0
+            assert time.monotonic() - started < bench.PATIENCE, "the second start is still running"
+        assert second.wait(bench.PATIENCE) == 0
         assert config.read_text() == SETTINGS, "the second start touched the settings file"
 
         assert first.running(), f"the first instance ended with the second ({ending})"
@@ -47,7 +47,7 @@ with bench.Scenario("single_instance") as scenario:
         assert desk.wait_window(first, "Korvane")["hwnd"] == window["hwnd"], "the first instance's window changed"
 
         end(desk, window["hwnd"])
-        assert first.wait(10) == 0, ending
+        assert first.wait(bench.PATIENCE) == 0, ending
         saved = config.read_text()
         assert saved != SETTINGS and 'Transparent="40"' in saved, f"settings not saved at the end ({ending})"
         assert not desk.mutex_exists(MUTEX), f"the mutex outlived the program ({ending})"

@@ -31,5 +31,5 @@ with bench.Scenario("startup") as scenario:
         assert (about["id"], about["text"]) == (16, "&About Korvane..."), menu
 
         desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
-        assert korvane.wait(10) == 0
+        assert korvane.wait(bench.PATIENCE) == 0
         assert "<KRV>" in config.read_text(), "a first run ends without saving its settings"

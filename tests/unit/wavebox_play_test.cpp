@@ -9,7 +9,8 @@ using W = WaveBoxInspector;
 
 // Keeps a channel streaming for seconds (30 s of sound, which the bench's device plays about four
 // times faster than real time): longer than it takes to start all 33 channels on a loaded machine.
-const Bytes kLongSamples = Pattern(160 * CWaveBox::kBufferSize, 7);
+// Each test plays its own pattern, so that captures left by an earlier test in the process don't count.
+Bytes LongSamples(unsigned seed) { return Pattern(160 * CWaveBox::kBufferSize, seed); }
 
 class WaveBoxPlayback : public testing::Test
 {
@@ -40,7 +41,8 @@ TEST(WaveBoxSink, PlayedClickReachesTheDevice)
     const Bytes samples = Pattern(3 * CWaveBox::kBufferSize + 100, 11);
     ASSERT_EQ(player.Load(WriteScratchFile(L"click.wav", WavFile(samples)).c_str()), 1);
     ASSERT_EQ(player.Play(0), 1);
-    ASSERT_TRUE(WaitUntil([&] { return W::Channel(player, 0).bBusy; }));
+    // Taken means started: a click this short may be over before a poll could see the channel busy.
+    ASSERT_TRUE(WaitUntil([&] { return !W::Requested(player, 0); }));
     ASSERT_TRUE(WaitUntil([&] { return !W::Channel(player, 0).bBusy; }));
     EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(samples) == 1; }, 2000));
     EXPECT_EQ(W::Channel(player, 0).nFreeBuffers, CWaveBox::kRingSize);
@@ -48,7 +50,8 @@ TEST(WaveBoxSink, PlayedClickReachesTheDevice)
 
 TEST_F(WaveBoxPlayback, OnePassPlaysOnceLaterPassesOverlap)
 {
-    ASSERT_EQ(LoadSound(L"long.wav", kLongSamples), 1);
+    const Bytes longSamples = LongSamples(7);
+    ASSERT_EQ(LoadSound(L"long.wav", longSamples), 1);
     PlayAndWaitTaken(0);
     ASSERT_TRUE(W::Channel(*box, 0).bBusy);
 
@@ -62,12 +65,13 @@ TEST_F(WaveBoxPlayback, OnePassPlaysOnceLaterPassesOverlap)
     EXPECT_EQ(W::BusyCount(*box), 2u);
 
     ASSERT_TRUE(WaitUntil([&] { return AllIdle(); }, 30000));
-    EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(kLongSamples) == 2; }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(longSamples) == 2; }, 2000));
 }
 
 TEST_F(WaveBoxPlayback, RequestWaitsWhileEveryChannelIsBusy)
 {
-    ASSERT_EQ(LoadSound(L"long.wav", kLongSamples), 1);
+    const Bytes longSamples = LongSamples(8);
+    ASSERT_EQ(LoadSound(L"long.wav", longSamples), 1);
     const Bytes click = Pattern(2000, 12);
     ASSERT_EQ(LoadSound(L"click.wav", click), 2);
     for (UINT i = 0; i < CWaveBox::kChannelCount; ++i)
@@ -83,12 +87,13 @@ TEST_F(WaveBoxPlayback, RequestWaitsWhileEveryChannelIsBusy)
     ASSERT_TRUE(WaitUntil([&] { return !W::Requested(*box, 1); }, 30000));
     ASSERT_TRUE(WaitUntil([&] { return AllIdle(); }, 30000));
     EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(click) == 1; }, 2000));
-    EXPECT_EQ(CapturesHolding(kLongSamples), CWaveBox::kChannelCount);
+    EXPECT_EQ(CapturesHolding(longSamples), CWaveBox::kChannelCount);
 }
 
 TEST_F(WaveBoxPlayback, DestroyWhilePlayingEndsTheThreadAndClosesEveryDevice)
 {
-    ASSERT_EQ(LoadSound(L"long.wav", kLongSamples), 1);
+    const Bytes longSamples = LongSamples(9);
+    ASSERT_EQ(LoadSound(L"long.wav", longSamples), 1);
     for (int i = 0; i < 3; ++i)
         PlayAndWaitTaken(0);
     std::vector<HWAVEOUT> devices;
@@ -115,9 +120,12 @@ TEST_F(WaveBoxPlayback, DestroyWhilePlayingEndsTheThreadAndClosesEveryDevice)
 // next write fail; the channel must come free again instead of waiting for buffers that never return.
 TEST_F(WaveBoxPlayback, ChannelRecoversWhenItsDeviceGoesAway)
 {
-    ASSERT_EQ(LoadSound(L"long.wav", kLongSamples), 1);
+    const Bytes longSamples = LongSamples(10);
+    ASSERT_EQ(LoadSound(L"long.wav", longSamples), 1);
     PlayAndWaitTaken(0);
-    ASSERT_TRUE(WaitUntil([&] { return W::Channel(*box, 0).nFreeBuffers < CWaveBox::kRingSize; }));
+    // Whether a buffer is at the device right now depends on how fast it plays; either way the
+    // next write goes to a closed device.
+    ASSERT_TRUE(W::Channel(*box, 0).bBusy);
     const HWAVEOUT device = W::Channel(*box, 0).hWaveOut;
     ASSERT_TRUE(WaitUntil([&] {
         waveOutReset(device);
