@@ -1,0 +1,36 @@
+#pragma once
+// The application object of Korvset, the stand-alone settings program: it has no window of its own,
+// runs its options sheet inside InitInstance and meets Korvane only in "Config.xml".
+#include "cfggeneral.h"
+#include "cfgosk.h"
+#include "cfgsounds.h"
+#include "winapp.h"
+#include <memory>
+#include <string>
+
+class CKorvsetApp : public CWinApp
+{
+public:
+    CKorvsetApp();
+
+    // Runs the sheet on the settings found in "Config.xml" and saves them on OK; always FALSE, so
+    // the program ends when the sheet closes.
+    BOOL InitInstance() override;
+
+    // Fills the pages and the settings element's name from the file at path (narrow text in the
+    // ANSI code page). A file that cannot be loaded, or has no settings element, changes nothing.
+    void ReadConfig(const std::string& path);
+
+    // Puts the pages' values into the file at path and keeps everything else the file holds; a
+    // file without a settings element is replaced by a new document. Failures are not reported.
+    void WriteConfig(const std::string& path);
+
+    // The name of the settings element; a read replaces it with the name found in the file.
+    std::string m_strSettingsElement = "Config";
+    // Created by InitInstance and kept until the program ends: the sheet and the write need them.
+    std::unique_ptr<CCFGGeneral> m_pGeneralPage;
+    std::unique_ptr<CCFGSounds> m_pSoundsPage;
+    std::unique_ptr<CCFGOSK> m_pOSKPage;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,175 @@
+#include "korvsetapp.h"
+#include "settings_test_support.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+// The seven values the settings program edits, as its pages hold them.
+struct Edited
+{
+    int autoStart, trayIcon, transparent;
+    int enableSounds, soundIndex;
+    int senseEdge, keySize;
+
+    bool operator==(const Edited&) const = default;
+};
+
+// A file as the main program writes it, with an OEM letter (0x82) in a font name.
+const std::string kMainProgramFile =
+    "<?xml version=\"1.0\" ?>\r\n"
+    "<KRV>\r\n"
+    "    <Config Version=\"1.0\">\r\n"
+    "        <!-- Settings for Config -->\r\n"
+    "        <General AutoStart=\"1\" TrayIcon=\"0\" Transparent=\"70\" />\r\n"
+    "        <Sounds EnableSounds=\"1\" SoundIndex=\"2\" />\r\n"
+    "        <OSK DisplaySenseEdge=\"1\" EdgeCount=\"16\" KeySize=\"64\" LayoutStartAngle=\"-90\" />\r\n"
+    "        <Theme BackgroundPicture=\"C:\\Korvane\\Background\\KorvLogo.png\" FontName=\"Caf\x82\""
+    " FontIsBold=\"0\" FontIsItalic=\"0\" FontSize=\"12\" CharFontName=\"Tahoma\" CharFontIsBold=\"0\""
+    " CharFontIsItalic=\"0\" CharFontSize=\"14\" ClockTheme=\"C:\\Korvane\\Clock\\trad.png\""
+    " IsShowSecondHand=\"0\" />\r\n"
+    "    </Config>\r\n"
+    "</KRV>\r\n";
+
+// Unlike every page default, so that a value a read did not touch shows.
+const Edited kPreset = {0, 1, 40, 1, 5, 1, 48};
+
+// What a save writes from kPreset when the file has nothing to keep.
+const std::string kNewDocument =
+    "<?xml version=\"1.0\" ?>\r\n"
+    "<KRV>\r\n"
+    "    <Config>\r\n"
+    "        <!-- Settings for Config -->\r\n"
+    "        <General AutoStart=\"0\" TrayIcon=\"1\" Transparent=\"40\" />\r\n"
+    "        <Sounds EnableSounds=\"1\" SoundIndex=\"5\" />\r\n"
+    "        <OSK DisplaySenseEdge=\"1\" KeySize=\"48\" />\r\n"
+    "    </Config>\r\n"
+    "</KRV>\r\n";
+
+class KorvsetConfigTest : public ::testing::Test
+{
+protected:
+    KorvsetConfigTest()
+    {
+        m_app.m_pGeneralPage = std::make_unique<CCFGGeneral>();
+        m_app.m_pSoundsPage = std::make_unique<CCFGSounds>();
+        m_app.m_pOSKPage = std::make_unique<CCFGOSK>();
+    }
+
+    Edited Values() const
+    {
+        return {m_app.m_pGeneralPage->m_bAutoStart, m_app.m_pGeneralPage->m_bTrayIcon,
+                m_app.m_pGeneralPage->m_nTransparent, m_app.m_pSoundsPage->m_bEnableSounds,
+                m_app.m_pSoundsPage->m_nSoundIndex, m_app.m_pOSKPage->m_bDisplaySenseEdge,
+                m_app.m_pOSKPage->m_nKeySize};
+    }
+
+    void Apply(const Edited& v)
+    {
+        m_app.m_pGeneralPage->m_bAutoStart = v.autoStart;
+        m_app.m_pGeneralPage->m_bTrayIcon = v.trayIcon;
+        m_app.m_pGeneralPage->m_nTransparent = v.transparent;
+        m_app.m_pSoundsPage->m_bEnableSounds = v.enableSounds;
+        m_app.m_pSoundsPage->m_nSoundIndex = v.soundIndex;
+        m_app.m_pOSKPage->m_bDisplaySenseEdge = v.senseEdge;
+        m_app.m_pOSKPage->m_nKeySize = v.keySize;
+    }
+
+    void Read(const std::string& file)
+    {
+        WriteBytes(m_folder.Path(L"Config.xml"), file);
+        m_app.ReadConfig(m_folder.NarrowPath(L"Config.xml"));
+    }
+
+    std::string Write()
+    {
+        m_app.WriteConfig(m_folder.NarrowPath(L"Config.xml"));
+        return ReadBytes(m_folder.Path(L"Config.xml"));
+    }
+
+    ScratchFolder m_folder;
+    CKorvsetApp m_app;
+};
+
+TEST_F(KorvsetConfigTest, SaveToAMainProgramFileChangesOnlyTheEditedValues)
+{
+    Read(kMainProgramFile);
+    EXPECT_EQ(Values(), (Edited{1, 0, 70, 1, 2, 1, 64}));
+
+    Apply(kPreset);
+    std::string expected = kMainProgramFile;
+    const auto replace = [&expected](const std::string& from, const std::string& to) {
+        expected.replace(expected.find(from), from.size(), to);
+    };
+    replace("AutoStart=\"1\" TrayIcon=\"0\" Transparent=\"70\"", "AutoStart=\"0\" TrayIcon=\"1\" Transparent=\"40\"");
+    replace("SoundIndex=\"2\"", "SoundIndex=\"5\"");
+    replace("KeySize=\"64\"", "KeySize=\"48\"");
+    // Without a readable "Korvane.exe" beside the program the version stays as it was.
+    EXPECT_EQ(Write(), expected);
+}
+
+TEST_F(KorvsetConfigTest, ReadCases)
+{
+    struct Case { const char* what; const char* file; Edited values; const char* element; };
+    const Case cases[] = {
+        {"present elements without attributes", "<KRV><Config><General/><Sounds/><OSK/></Config></KRV>",
+         {0, 0, 0, 0, 0, 0, 0}, "Config"},
+        {"no KeySize: no fallback", "<KRV><Config><OSK DisplaySenseEdge=\"0\" EdgeCount=\"12\"/></Config></KRV>",
+         {0, 1, 40, 1, 5, 0, 0}, "Config"},
+        {"missing elements keep their values", "<KRV><Config><Theme FontName=\"Arial\"/></Config></KRV>",
+         kPreset, "Config"},
+        {"any settings element name, comments skipped",
+         "<!-- a --><KRV><!-- b --><Other><Sounds SoundIndex=\" 7x\"/></Other><Config/></KRV>",
+         {0, 1, 40, 0, 7, 1, 48}, "Other"},
+        {"not well-formed", "<KRV><Config><General AutoStart=\"1\"></Config>", kPreset, "Preset"},
+        {"only a declaration", "<?xml version=\"1.0\" ?>", kPreset, "Preset"},
+        {"a root without child elements", "<KRV><!-- Settings --></KRV>", kPreset, "Preset"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Apply(kPreset);
+        m_app.m_strSettingsElement = "Preset";
+        Read(c.file);
+        EXPECT_EQ(Values(), c.values);
+        EXPECT_EQ(m_app.m_strSettingsElement, c.element);
+    }
+}
+
+TEST_F(KorvsetConfigTest, SaveWithoutAUsableFileWritesANewDocument)
+{
+    const char* const unusable[] = {
+        nullptr,  // no file
+        "<KRV><Config><General AutoStart=\"1\"></Config>",
+        "<?xml version=\"1.0\" ?>\r\n<!-- only a comment -->",
+        "<KRV/>",
+    };
+    for (const char* file : unusable)
+    {
+        SCOPED_TRACE(file ? file : "no file");
+        if (file)
+            WriteBytes(m_folder.Path(L"Config.xml"), file);
+        else
+            DeleteFileW(m_folder.Path(L"Config.xml").c_str());
+        Apply(kPreset);
+        EXPECT_EQ(Write(), kNewDocument);
+    }
+}
+
+TEST_F(KorvsetConfigTest, SaveEditsTheElementItReadAndAddsWhatIsMissingAtTheEnd)
+{
+    Read("<KRV>\n<Other Version=\"2.5\" Extra=\"x\">\n<OSK KeySize=\"16\" Custom=\"7\"/>\n"
+         "<!-- note --><Theme ClockTheme=\"t.png\"/>\n</Other>\n<Second/>\n</KRV>\n");
+    Apply(kPreset);
+    EXPECT_EQ(Write(),
+              "<KRV>\r\n"
+              "    <Other Version=\"2.5\" Extra=\"x\">\r\n"
+              "        <OSK KeySize=\"48\" Custom=\"7\" DisplaySenseEdge=\"1\" />\r\n"
+              "        <!-- note -->\r\n"
+              "        <Theme ClockTheme=\"t.png\" />\r\n"
+              "        <General AutoStart=\"0\" TrayIcon=\"1\" Transparent=\"40\" />\r\n"
+              "        <Sounds EnableSounds=\"1\" SoundIndex=\"5\" />\r\n"
+              "    </Other>\r\n"
+              "    <Second />\r\n"
+              "</KRV>\r\n");
+}
+}  // namespace
