@@ -1,0 +1,4 @@
+#pragma once
+// Resource ids of Korvset.
+
+#define IDR_MAINFRAME         128

@@ -1,0 +1,4 @@
+// Korvset.exe: the application object, constructed at program start.
+#include "korvsetapp.h"
+
+CKorvsetApp theApp;
