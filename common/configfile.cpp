@@ -50,13 +50,10 @@ std::string PrintedDocument(const TiXmlDocument& document)
 }
 }  // namespace
 
-bool LoadConfigDocument(TiXmlDocument& document, const std::string& path)
+TiXmlElement* LoadSettingsElement(TiXmlDocument& document, const std::string& path)
 {
-    return document.LoadFile(path.c_str(), TIXML_ENCODING_LEGACY);
-}
-
-TiXmlElement* FindSettingsElement(TiXmlDocument& document)
-{
+    if (!document.LoadFile(path.c_str(), TIXML_ENCODING_LEGACY))
+        return nullptr;
     TiXmlElement* root = document.FirstChildElement();
     return root ? root->FirstChildElement() : nullptr;
 }

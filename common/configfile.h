@@ -5,13 +5,11 @@
 #include <string>
 #include <tinyxml.h>
 
-// Loads path as 8-bit text: every byte of a value stays one byte of OEM text and is never taken as
-// part of a UTF-8 sequence. False when the file is missing, unreadable or not well-formed.
-bool LoadConfigDocument(TiXmlDocument& document, const std::string& path);
-
-// The settings element: the first child element of the document's first element, whatever their
-// names (comments before either are skipped); null when there is none.
-TiXmlElement* FindSettingsElement(TiXmlDocument& document);
+// Loads path as 8-bit text, where every byte of a value stays one byte of OEM text and is never
+// taken as part of a UTF-8 sequence, and returns its settings element: the first child element of
+// the document's first element, whatever their names (comments before either are skipped). Null
+// when the file is missing, unreadable or not well-formed, or has no such element.
+TiXmlElement* LoadSettingsElement(TiXmlDocument& document, const std::string& path);
 
 // Fills an empty document with the declaration (version only), the root "KRV" and the settings
 // element called name, whose first child is the comment " Settings for <name> ". Returns the

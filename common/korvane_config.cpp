@@ -172,9 +172,7 @@ CKorvaneSettings::CKorvaneSettings()
 void ReadConfig(const std::string& path, CKorvaneSettings& window)
 {
     TiXmlDocument document;
-    if (!LoadConfigDocument(document, path))
-        return;
-    const TiXmlElement* settings = FindSettingsElement(document);
+    const TiXmlElement* settings = LoadSettingsElement(document, path);
     if (!settings)
         return;
     window.m_strSettingsElement = settings->Value();

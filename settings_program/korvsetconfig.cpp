@@ -19,9 +19,7 @@ TiXmlElement& TakeOrAddElement(TiXmlElement& parent, const char* name)
 void CKorvsetApp::ReadConfig(const std::string& path)
 {
     TiXmlDocument document;
-    if (!LoadConfigDocument(document, path))
-        return;
-    const TiXmlElement* settings = FindSettingsElement(document);
+    const TiXmlElement* settings = LoadSettingsElement(document, path);
     if (!settings)
         return;
     m_strSettingsElement = settings->Value();
@@ -49,7 +47,7 @@ void CKorvsetApp::WriteConfig(const std::string& path)
     // The file is loaded as the reader loads it, so the bytes of the main program's texts are
     // saved back as they were.
     TiXmlDocument document;
-    TiXmlElement* settings = LoadConfigDocument(document, path) ? FindSettingsElement(document) : nullptr;
+    TiXmlElement* settings = LoadSettingsElement(document, path);
     if (!settings)
     {
         document.Clear();
