@@ -53,8 +53,6 @@ Desktop
                                                            parent, id, class, text, visible
     .combo(hwnd) -> {"items": [text], "selection": index}  a combo box's list (-1: no selection)
     .set_text(hwnd, text)                                  WM_SETTEXT
-    .tree(hwnd) -> [item]                                  a tree view's items in display order:
-                                                           dicts with item, depth, text, selected
 Program
     .pid                      the Windows process id
     .running() -> bool
@@ -302,9 +300,6 @@ class Desktop:
 
     def set_text(self, hwnd, text):
         self._inspect("settext", hwnd, text)
-
-    def tree(self, hwnd):
-        return self._inspect("tree", hwnd)
 
 
 class Scenario:

@@ -19,12 +19,9 @@
 //                                          text (WM_GETTEXT), visible
 //   inspect.exe combo HWND                 a combo box's list texts and its selection (-1 for none)
 //   inspect.exe settext HWND TEXT          WM_SETTEXT (5 s at most)
-//   inspect.exe tree HWND                  a tree view's items in display order: item, depth, text,
-//                                          selected
 //
 // Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -328,91 +325,6 @@ int SetControlText(HWND hwnd, const wchar_t* text)
     return 0;
 }
 
-// A tree view's items live in its own process: the item record and its text are read through a
-// buffer allocated there, since the system carries no pointer of a TVM_ message across.
-class RemoteBuffer
-{
-public:
-    RemoteBuffer(HWND owner, SIZE_T size)
-    {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(owner, &pid);
-        m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-        if (m_process)
-            m_address = VirtualAllocEx(m_process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    }
-    ~RemoteBuffer()
-    {
-        if (m_address)
-            VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE);
-        if (m_process)
-            CloseHandle(m_process);
-    }
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-
-    char* Address() const { return static_cast<char*>(m_address); }
-    bool Write(SIZE_T offset, const void* data, SIZE_T size) const
-    {
-        return WriteProcessMemory(m_process, Address() + offset, data, size, nullptr);
-    }
-    bool Read(SIZE_T offset, void* data, SIZE_T size) const
-    {
-        return ReadProcessMemory(m_process, Address() + offset, data, size, nullptr);
-    }
-
-private:
-    HANDLE m_process = nullptr;
-    void* m_address = nullptr;
-};
-
-HTREEITEM TreeNext(HWND tree, UINT relation, HTREEITEM item)
-{
-    DWORD_PTR next = 0;
-    SendMessageTimeoutW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item), SMTO_NORMAL, 5000, &next);
-    return reinterpret_cast<HTREEITEM>(next);
-}
-
-void PrintTreeItems(HWND tree, const RemoteBuffer& buffer, HTREEITEM item, int depth, bool& first)
-{
-    constexpr int kTextLength = 256;
-    for (; item; item = TreeNext(tree, TVGN_NEXT, item))
-    {
-        TVITEMW record{};
-        record.mask = TVIF_TEXT | TVIF_STATE;
-        record.hItem = item;
-        record.stateMask = TVIS_SELECTED;
-        record.pszText = reinterpret_cast<wchar_t*>(buffer.Address() + sizeof(record));
-        record.cchTextMax = kTextLength;
-        wchar_t text[kTextLength] = {};
-        DWORD_PTR found = 0;
-        if (buffer.Write(0, &record, sizeof(record)) &&
-            SendMessageTimeoutW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(buffer.Address()), SMTO_NORMAL,
-                                5000, &found) && found)
-        {
-            buffer.Read(0, &record, sizeof(record));
-            buffer.Read(sizeof(record), text, sizeof(text) - sizeof(wchar_t));
-        }
-        printf("%s{\"item\": %llu, \"depth\": %d, \"text\": %s, \"selected\": %s}", first ? "" : ",\n ",
-               static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(item)), depth, Json(text).c_str(),
-               (record.state & TVIS_SELECTED) ? "true" : "false");
-        first = false;
-        PrintTreeItems(tree, buffer, TreeNext(tree, TVGN_CHILD, item), depth + 1, first);
-    }
-}
-
-int TreeItems(HWND tree)
-{
-    const RemoteBuffer buffer(tree, sizeof(TVITEMW) + 256 * sizeof(wchar_t));
-    if (!buffer.Address())
-        return fprintf(stderr, "inspect: no memory in the tree's process (%lu)\n", GetLastError()), 1;
-    printf("[");
-    bool first = true;
-    PrintTreeItems(tree, buffer, TreeNext(tree, TVGN_ROOT, nullptr), 0, first);
-    printf("]\n");
-    return 0;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -458,11 +370,9 @@ int wmain(int argc, wchar_t** argv)
         return ComboContents(Window(argv[2]));
     if (command == L"settext" && argc == 4)
         return SetControlText(Window(argv[2]), argv[3]);
-    if (command == L"tree" && argc == 3)
-        return TreeItems(Window(argv[2]));
     fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
                     "       foreground [HWND] | keydown VK | controls HWND | combo HWND |\n"
-                    "       settext HWND TEXT | tree HWND\n");
+                    "       settext HWND TEXT\n");
     return 2;
 }
