@@ -12,3 +12,6 @@
 #define ID_CLOSE              32784   // ends the program like Exit; no menu item carries it
 #define ID_TURN_ON            32787   // turns the program off and on again
 #define ID_EXIT               32789
+
+// The option pages.
+#include "pages_ids.h"

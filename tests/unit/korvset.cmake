@@ -2,4 +2,4 @@
 # program, so its saves find no version to write; the scenarios beside the real program cover that.
 korv_add_unit_test(korvset_config_tests
     SOURCES korvset_config_test.cpp settings_test_support.cpp
-    LIBS korvset_core)
+    LIBS korvset_app)
