@@ -3,6 +3,7 @@
 #include "comapartment.h"
 #include "korvsetfolder.h"
 #include "text.h"
+#include "treepropsheet.h"
 
 #include <commctrl.h>
 #include <cstdlib>
@@ -30,13 +31,36 @@ BOOL CKorvsetApp::InitInstance()
     // The General page and the save put the main program's shortcut into the Startup folder,
     // through COM.
     const CComApartment com;
-    const std::string path = WideToAnsi((GetExeFolder() + L"\\Config.xml").str());
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(CString(path.c_str()), &found);
-    if (search != INVALID_HANDLE_VALUE)
     {
-        FindClose(search);
-        ReadConfig(path);
+        TreePropSheet::CTreePropSheet sheet(L"Preferences", 150);
+        sheet.m_psh.dwFlags &= ~PSH_HASHELP;
+        sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+        sheet.AddPage(m_pGeneralPage.get());
+        sheet.AddPage(m_pSoundsPage.get());
+        sheet.AddPage(m_pOSKPage.get());
+        sheet.SetEmptyPageText(L"Please select a child item of '%s'.");
+        sheet.SetTreeViewMode(TRUE, TRUE, FALSE);
+        sheet.SetActivePage(m_pGeneralPage.get());
+        m_pMainWnd = &sheet;
+
+        const CString settingsFile = GetExeFolder() + L"\\Config.xml";
+        const std::string path = WideToAnsi(settingsFile.str());
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW(settingsFile, &found);
+        if (search != INVALID_HANDLE_VALUE)
+        {
+            FindClose(search);
+            ReadConfig(path);
+        }
+
+        if (sheet.DoModal() == IDOK)
+            WriteConfig(path);
+        m_pMainWnd = nullptr;
     }
+
+    // The pages go before the process's other objects do, while everything they use still exists.
+    m_pGeneralPage.reset();
+    m_pSoundsPage.reset();
+    m_pOSKPage.reset();
     return FALSE;
 }

@@ -56,6 +56,7 @@ Desktop
     .select(hwnd, index)                                   chooses a combo box entry as a user does
     .tree_select(hwnd, index)                              selects a tree view's visible item (posted)
     .files(pattern) -> [{"name", "folder"}]                what a file search finds, in its order
+    .visible(hwnd) -> bool                                 whether the window is visible
     .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
 Program
@@ -311,6 +312,9 @@ class Desktop:
 
     def tree_select(self, hwnd, index):
         self._inspect("treeselect", hwnd, index)
+
+    def visible(self, hwnd):
+        return self._inspect("visible", hwnd)
 
     def files(self, pattern):
         return self._inspect("files", pattern)

@@ -23,6 +23,7 @@
 //   inspect.exe select HWND INDEX          selects a combo box entry and tells its parent, as the
 //                                          user's choice does (CBN_SELCHANGE)
 //   inspect.exe treeselect HWND INDEX      selects the INDEXth visible item of a tree view (posted)
+//   inspect.exe visible HWND               whether a window is visible (IsWindowVisible)
 //   inspect.exe files PATTERN              the names a file search finds, in its order, without
 //                                          "." and "..": [{"name", "folder"}]
 //
@@ -355,6 +356,14 @@ int SelectTreeItem(HWND tree, int index)
     return PostMessageW(tree, TVM_SELECTITEM, TVGN_CARET, static_cast<LPARAM>(item)) ? 0 : 1;
 }
 
+int Visible(HWND window)
+{
+    if (!IsWindow(window))
+        return fprintf(stderr, "inspect: no such window\n"), 1;
+    printf(IsWindowVisible(window) ? "true\n" : "false\n");
+    return 0;
+}
+
 int Files(const wchar_t* pattern)
 {
     WIN32_FIND_DATAW found{};
@@ -430,10 +439,12 @@ int wmain(int argc, wchar_t** argv)
         return SelectTreeItem(Window(argv[2]), static_cast<int>(Number(argv[3])));
     if (command == L"files" && argc == 3)
         return Files(argv[2]);
+    if (command == L"visible" && argc == 3)
+        return Visible(Window(argv[2]));
     fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
                     "       foreground [HWND] | keydown VK | control HWND ID | text HWND |\n"
                     "       settext HWND TEXT | click HWND | items HWND | select HWND INDEX |\n"
-                    "       treeselect HWND INDEX | files PATTERN\n");
+                    "       treeselect HWND INDEX | files PATTERN | visible HWND\n");
     return 2;
 }
