@@ -27,7 +27,7 @@ public:
 
     // The name of the settings element; a read replaces it with the name found in the file.
     std::string m_strSettingsElement = "Config";
-    // Created by InitInstance and kept until the program ends: the sheet and the write need them.
+    // Created by InitInstance, which releases them once the sheet has run and the file is written.
     std::unique_ptr<CCFGGeneral> m_pGeneralPage;
     std::unique_ptr<CCFGSounds> m_pSoundsPage;
     std::unique_ptr<CCFGOSK> m_pOSKPage;
