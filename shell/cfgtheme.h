@@ -5,12 +5,19 @@
 // Still to come with the page's dialog (template 145): the base class CPropertyPage, the preview
 // fonts m_fontPreview and m_charFontPreview (first), the list m_clockThemeFiles and the preview edits
 // m_editFont and m_editCharFont (after m_nCharFontSize), the data exchange and the handlers.
+#include "captionfont.h"
 #include "cstring.h"
 
 class CCFGTheme
 {
 public:
     CCFGTheme();
+
+    CaptionFont KeyFont() { return {m_strFontName, m_bFontIsBold, m_bFontIsItalic, m_nFontSize}; }
+    CaptionFont CharFont()
+    {
+        return {m_strCharFontName, m_bCharFontIsBold, m_bCharFontIsItalic, m_nCharFontSize};
+    }
 
     CString m_strBackgroundPicture;
     CString m_strFontName = L"Tahoma";  // key captions of more than one character
