@@ -49,6 +49,10 @@ Desktop
     .key_down(vk) -> bool                                  whether the key is down for the system
     .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
+    .controls(hwnd) -> [control]                           every window below hwnd: dicts with hwnd,
+                                                           parent, id, class, text, visible
+    .combo(hwnd) -> {"items": [text], "selection": index}  a combo box's list (-1: no selection)
+    .set_text(hwnd, text)                                  WM_SETTEXT
 Program
     .pid                      the Windows process id
     .running() -> bool
@@ -287,6 +291,15 @@ class Desktop:
 
     def screenshot(self, name="screen"):
         return self._scenario.screenshot(name)
+
+    def controls(self, hwnd):
+        return self._inspect("controls", hwnd)
+
+    def combo(self, hwnd):
+        return self._inspect("combo", hwnd)
+
+    def set_text(self, hwnd, text):
+        self._inspect("settext", hwnd, text)
 
 
 class Scenario:

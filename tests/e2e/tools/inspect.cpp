@@ -15,6 +15,10 @@
 //   inspect.exe kill PID                   ends a process
 //   inspect.exe foreground [HWND]          the foreground window; with HWND, first brings it there
 //   inspect.exe keydown VK                 whether the key is down for the system (GetAsyncKeyState)
+//   inspect.exe controls HWND              every window below that one: hwnd, parent, id, class,
+//                                          text (WM_GETTEXT), visible
+//   inspect.exe combo HWND                 a combo box's list texts and its selection (-1 for none)
+//   inspect.exe settext HWND TEXT          WM_SETTEXT (5 s at most)
 //
 // Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
 #include <windows.h>
@@ -257,6 +261,70 @@ int KeyDown(int vk)
     return 0;
 }
 
+// The text of a window of another process: WM_GETTEXT, which the system carries across.
+std::wstring ControlText(HWND hwnd)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length))
+        return L"";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                        5000, &copied);
+    text.resize(copied);
+    return text;
+}
+
+unsigned long long HandleNumber(HWND hwnd) { return static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)); }
+
+int ListControls(HWND parent)
+{
+    std::vector<HWND> controls;
+    EnumChildWindows(parent, &CollectWindow, reinterpret_cast<LPARAM>(&controls));
+    printf("[");
+    bool first = true;
+    for (const HWND hwnd : controls)
+    {
+        wchar_t className[256] = {};
+        GetClassNameW(hwnd, className, 256);
+        printf("%s{\"hwnd\": %llu, \"parent\": %llu, \"id\": %d, \"class\": %s, \"text\": %s, \"visible\": %s}",
+               first ? "" : ",\n ", HandleNumber(hwnd), HandleNumber(GetParent(hwnd)), GetDlgCtrlID(hwnd),
+               Json(className).c_str(), Json(ControlText(hwnd)).c_str(), IsWindowVisible(hwnd) ? "true" : "false");
+        first = false;
+    }
+    printf("]\n");
+    return 0;
+}
+
+int ComboContents(HWND combo)
+{
+    DWORD_PTR count = 0, selection = 0;
+    if (!SendMessageTimeoutW(combo, CB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count) ||
+        !SendMessageTimeoutW(combo, CB_GETCURSEL, 0, 0, SMTO_NORMAL, 5000, &selection))
+        return fprintf(stderr, "inspect: no answer from the combo box\n"), 1;
+    printf("{\"items\": [");
+    for (DWORD_PTR i = 0; i < count; ++i)
+    {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_NORMAL, 5000, &length);
+        std::wstring text(length + 1, L'\0');
+        SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, 5000,
+                            &length);
+        text.resize(length);
+        printf("%s%s", i ? ", " : "", Json(text).c_str());
+    }
+    printf("], \"selection\": %d}\n", static_cast<int>(static_cast<LRESULT>(selection)));
+    return 0;
+}
+
+int SetControlText(HWND hwnd, const wchar_t* text)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &result))
+        return fprintf(stderr, "inspect: no answer (%lu)\n", GetLastError()), 1;
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -296,8 +364,15 @@ int wmain(int argc, wchar_t** argv)
         return Foreground(argc == 3 ? Window(argv[2]) : nullptr);
     if (command == L"keydown" && argc == 3)
         return KeyDown(static_cast<int>(Number(argv[2])));
+    if (command == L"controls" && argc == 3)
+        return ListControls(Window(argv[2]));
+    if (command == L"combo" && argc == 3)
+        return ComboContents(Window(argv[2]));
+    if (command == L"settext" && argc == 4)
+        return SetControlText(Window(argv[2]), argv[3]);
     fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
-                    "       foreground [HWND] | keydown VK\n");
+                    "       foreground [HWND] | keydown VK | controls HWND | combo HWND |\n"
+                    "       settext HWND TEXT\n");
     return 2;
 }
