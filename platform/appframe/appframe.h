@@ -1,9 +1,12 @@
 #pragma once
 // Everything a program of the layer includes.
+#include "controls.h"
 #include "cstring.h"
+#include "dataexchange.h"
 #include "dialog.h"
 #include "filedialog.h"
 #include "font.h"
 #include "fontdialog.h"
+#include "propertypage.h"
 #include "winapp.h"
 #include "wnd.h"
