@@ -13,6 +13,9 @@
 #define ID_TURN_ON            32787   // turns the program off and on again
 #define ID_EXIT               32789
 
+// The option pages.
+#include "pages_ids.h"
+
 // The Theme options page.
 #define IDD_CFG_THEME           145
 #define IDC_SHOW_SECOND_HAND    1042

@@ -7,6 +7,7 @@
 #include "korvane_config.h"
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
+#include "treepropsheet.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -62,7 +63,9 @@ private:
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
     void OnTurnOn();
 
-    // The tray icon and the options sheet come first here.
+    // The tray icon comes first here.
+    // The options: General, Theme, On-Screen Keyboard and Sounds in a tree, OK and Cancel only.
+    TreePropSheet::CTreePropSheet m_sheetOptions{L"Preferences"};
     float m_fLastPointerX = 0;
     float m_fLastPointerY = 0;
     bool m_bKeysShown = false;

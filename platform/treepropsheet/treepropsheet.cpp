@@ -1,5 +1,7 @@
 #include "treepropsheet.h"
 
+#include <algorithm>
+
 namespace TreePropSheet {
 
 namespace {
@@ -151,10 +153,15 @@ void CTreePropSheet::MakeTreeLayout()
         const RECT rect = ChildRect(m_hWnd, child);
         SetWindowPos(child, nullptr, rect.left + shift, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // Wider by the tree, about the same centre, and still inside the work area.
     RECT window{};
     GetWindowRect(m_hWnd, &window);
-    SetWindowPos(m_hWnd, nullptr, window.left - shift / 2, window.top, window.right - window.left + shift,
-                 window.bottom - window.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int width = window.right - window.left + shift;
+    const LONG left = std::max<LONG>(monitor.rcWork.left, std::min<LONG>(window.left - shift / 2, monitor.rcWork.right - width));
+    SetWindowPos(m_hWnd, nullptr, left, window.top, width, window.bottom - window.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ::ShowWindow(tab, SW_HIDE);
 
     const RECT treeRect{margin, tabRect.top, margin + m_nTreeWidth, tabRect.bottom};

@@ -24,6 +24,8 @@ Scenario(name)
     .folder                   the program folder copy (pathlib.Path): Korvane.exe, WinSparkle.dll,
                               the assets; put fixtures ("Config.xml", "Keys.xml") here first
     .work                     a scratch folder for logs, screenshots and typing-target files
+    .audio_sink() -> Path     a private audio sink for the programs started afterwards: every
+                              stream they play is written to a file in the returned folder
     .desktop(width, height, name=None) -> Desktop
                               a virtual desktop; desktops of one size are shared between
                               scenarios unless a name is given
@@ -47,12 +49,15 @@ Desktop
     .foreground(hwnd=None) -> hwnd                         the foreground window; with hwnd, first
                                                            brings that window there
     .key_down(vk) -> bool                                  whether the key is down for the system
+    .control(hwnd, id) -> hwnd                             the window's descendant with that control id
+    .text(hwnd) -> str, .set_text(hwnd, text)              WM_GETTEXT, WM_SETTEXT
+    .click(hwnd)                                           clicks a button (posted)
+    .combo(hwnd) -> {"items": [str], "selected": index}    a combo box's entries
+    .select(hwnd, index)                                   chooses a combo box entry as a user does
+    .tree_select(hwnd, index)                              selects a tree view's visible item (posted)
+    .files(pattern) -> [{"name", "folder"}]                what a file search finds, in its order
     .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
-    .controls(hwnd) -> [control]                           every window below hwnd: dicts with hwnd,
-                                                           parent, id, class, text, visible
-    .combo(hwnd) -> {"items": [text], "selection": index}  a combo box's list (-1: no selection)
-    .set_text(hwnd, text)                                  WM_SETTEXT
 Program
     .pid                      the Windows process id
     .running() -> bool
@@ -156,7 +161,7 @@ class Program:
         self._launcher = subprocess.Popen(
             ["wine", str(TOOLS / "desktop_run.exe"), desktop.name, desktop.size,
              windows_path(self._pid_file), command],
-            cwd=scenario.folder, env=ENV, stdout=self._output, stderr=subprocess.STDOUT)
+            cwd=scenario.folder, env=scenario.env, stdout=self._output, stderr=subprocess.STDOUT)
         scenario._programs.append(self)
         try:
             wait_for(lambda: self._pid_file.exists() or self._launcher.poll() is not None,
@@ -286,20 +291,35 @@ class Desktop:
     def key_down(self, vk):
         return self._inspect("keydown", vk)
 
+    def control(self, hwnd, control_id):
+        return self._inspect("control", hwnd, control_id)
+
+    def text(self, hwnd):
+        return self._inspect("text", hwnd)
+
+    def set_text(self, hwnd, text):
+        self._inspect("settext", hwnd, text)
+
+    def click(self, hwnd):
+        self._inspect("click", hwnd)
+
+    def combo(self, hwnd):
+        return self._inspect("items", hwnd)
+
+    def select(self, hwnd, index):
+        self._inspect("select", hwnd, index)
+
+    def tree_select(self, hwnd, index):
+        self._inspect("treeselect", hwnd, index)
+
+    def files(self, pattern):
+        return self._inspect("files", pattern)
+
     def typing_target(self, x=40, y=300, width=480, height=200):
         return TypingTarget(self._scenario, self, x, y, width, height)
 
     def screenshot(self, name="screen"):
         return self._scenario.screenshot(name)
-
-    def controls(self, hwnd):
-        return self._inspect("controls", hwnd)
-
-    def combo(self, hwnd):
-        return self._inspect("combo", hwnd)
-
-    def set_text(self, hwnd, text):
-        self._inspect("settext", hwnd, text)
 
 
 class Scenario:
@@ -307,6 +327,7 @@ class Scenario:
         self.name = name
         self._programs = []
         self._counter = 0
+        self.env = ENV  # of the programs it starts
 
     def __enter__(self):
         if not os.environ.get("DISPLAY"):
@@ -331,6 +352,15 @@ class Scenario:
         else:
             print(f"scenario files kept in {self.work}", file=sys.stderr)
         return False
+
+    def audio_sink(self):
+        capture = self.work / "audio"
+        capture.mkdir(exist_ok=True)
+        config = self.work / "alsa.conf"
+        config.write_text('</usr/share/alsa/alsa.conf>\npcm.!default {\n  type file\n  slave.pcm "null"\n'
+                          f'  file "{capture}/%r_%c_%b.raw"\n  format "raw"\n  truncate false\n}}\n')
+        self.env = dict(self.env, ALSA_CONFIG_PATH=str(config), KORV_AUDIO_CAPTURE=str(capture))
+        return capture
 
     def desktop(self, width, height, name=None):
         return Desktop(self, name or f"korv{width}x{height}", width, height)
