@@ -5,6 +5,8 @@
 #include "programfolder.h"
 #include "settingsvalues.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr wchar_t kPictureFilter[] =
@@ -13,16 +15,6 @@ constexpr wchar_t kPictureFilter[] =
     L"PNG File (*.png)|*.png|"
     L"GIF File (*.gif)|*.gif|"
     L"BMP File (*.bmp)|*.bmp|";
-
-bool IsFolder(const CString& path)
-{
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(path, &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    FindClose(search);
-    return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 }  // namespace
 
@@ -53,17 +45,15 @@ BOOL CCFGTheme::OnInitDialog()
     m_clockThemeFiles.clear();
     SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"(None)"));
-    const CString clockFolder = GetExeFolder(true) + L"Clock";
-    if (IsFolder(clockFolder))
-        AddClockThemes(clockFolder);
+    // Without a "Clock" folder the walk finds nothing and "(None)" stays alone.
+    AddClockThemes(GetExeFolder(true) + L"Clock");
 
-    // The theme in use keeps its place even when the list does not have it: "(None)" shows then.
-    int entry = 0;
-    if (!g_strClockTheme.IsEmpty())
-        for (size_t i = 0; i < m_clockThemeFiles.size() && entry == 0; ++i)
-            if (m_clockThemeFiles[i] == g_strClockTheme)
-                entry = static_cast<int>(i) + 1;
-    SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+    // A theme in use that the list lacks stays in use, with "(None)" shown; the paths compare exactly.
+    const auto theme = g_strClockTheme.IsEmpty()
+                           ? m_clockThemeFiles.end()
+                           : std::find(m_clockThemeFiles.begin(), m_clockThemeFiles.end(), g_strClockTheme);
+    const WPARAM entry = theme == m_clockThemeFiles.end() ? 0 : theme - m_clockThemeFiles.begin() + 1;
+    SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_SETCURSEL, entry, 0);
 
     const LOGFONTW pageFont = PageLogFont();
     ShowPreview(KeyFont(), CaptionLogFont(pageFont, KeyFont()), m_fontPreview, m_editFont);
@@ -75,7 +65,8 @@ void CCFGTheme::AddClockThemes(const CString& folder)
 {
     for (const ClockThemeFace& face : FindClockThemes(folder))
     {
-        SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(face.title.GetString()));
+        SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(face.title.GetString()));
         m_clockThemeFiles.push_back(face.path);
     }
 }
@@ -123,8 +114,8 @@ void CCFGTheme::ShowPreview(const CaptionFont& font, const LOGFONTW& logFont, CF
 {
     preview.DeleteObject();
     preview.CreateFontIndirect(&logFont);
-    edit.SetWindowText(CaptionFontText(font));
     edit.SetFont(&preview);
+    edit.SetWindowText(CaptionFontText(font));
 }
 
 void CCFGTheme::OnBrowseBackground()
