@@ -29,15 +29,14 @@ LRESULT CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam)
     return DefWindowProc(WM_NOTIFY, wParam, lParam);
 }
 
-// The page's window is attached at its first message to this procedure; from then on the window
-// procedure does the work and the dialog manager's processing gets FALSE from here.
+// The page's window is attached at its first message to this procedure, WM_INITDIALOG, which then
+// goes to the message map; from then on the window procedure does the work and the dialog
+// manager's processing gets FALSE from here.
 INT_PTR CALLBACK CPropertyPage::PageDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_INITDIALOG)
         return FALSE;
     auto* page = reinterpret_cast<CPropertyPage*>(reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-    if (page->m_hWnd == hwnd)
-        return FALSE;
     page->Attach(hwnd);
     return page->WindowProc(message, wParam, lParam);
 }

@@ -77,3 +77,13 @@ class Preferences:
 
     def cancel(self):
         self._close(IDCANCEL)
+
+
+def start(scenario, desk):
+    """Starts Korvane from the scenario's program folder; on a first start (no "Config.xml" yet)
+    its options sheet is closed with OK, as by a user who keeps the defaults."""
+    first = not (scenario.folder / "Config.xml").exists()
+    korvane = desk.start("Korvane.exe")
+    if first:
+        Preferences(desk, korvane).ok()
+    return korvane

@@ -4,6 +4,7 @@
 import subprocess
 
 import bench
+import options
 
 ID_HELP = 0xE146
 TITLE = "Korvane help fixture"
@@ -18,7 +19,7 @@ with bench.Scenario("help_command") as scenario:
     (source / "Korvane.chm").rename(scenario.folder / "Korvane.chm")
 
     desk = scenario.desktop(1280, 800)
-    korvane = desk.start("Korvane.exe")
+    korvane = options.start(scenario, desk)
     window = desk.wait_window(korvane, "Korvane")
     desk.send(window["hwnd"], bench.WM_COMMAND, ID_HELP)
     desk.wait_window(korvane, TITLE)
