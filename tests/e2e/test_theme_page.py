@@ -15,7 +15,8 @@ import options
 import ring
 
 IDOK, IDCANCEL = options.IDOK, options.IDCANCEL
-IDC_BACKGROUND_PICTURE, IDC_BROWSE_BACKGROUND, IDC_CHOOSE_FONT, IDC_CLOCK_THEMES = 1045, 1046, 1047, 1051
+IDC_FONT_PREVIEW, IDC_BACKGROUND_PICTURE, IDC_BROWSE_BACKGROUND, IDC_CHOOSE_FONT = 1044, 1045, 1046, 1047
+IDC_CHAR_FONT_PREVIEW, IDC_CLOCK_THEMES = 1049, 1051
 FILE_NAME = 1148  # the open-file dialog's file name: an edit in a combo box in an extended combo box
 
 
@@ -39,6 +40,8 @@ with bench.Scenario("theme_page") as scenario:
     sheet.show("Theme")
     themes = sheet.control(IDC_CLOCK_THEMES)
     assert desk.combo(themes) == {"items": ["(None)", "trad", "blue"], "selected": 1}, desk.combo(themes)
+    previews = [desk.text(sheet.control(i)) for i in (IDC_FONT_PREVIEW, IDC_CHAR_FONT_PREVIEW)]
+    assert previews == ["12 Tahoma", "14 Tahoma"], previews
 
     def dialog(title):
         return desk.wait_window(korvane, title)["hwnd"]
