@@ -1,10 +1,10 @@
 """The Theme page of the options sheet on a first start. With a "Clock" folder holding trad.png,
 its hands trad_h.png and trad_m.png, and a subfolder with blue.png, the theme list reads "(None)",
 trad, blue (the file finder's order) with the default theme trad selected. The browse button puts
-the picture chosen in the open-file dialog into the page. A background path typed into the page is
-taken when the font button is pressed, although its dialog is cancelled (the fonts stay), and blue
-is taken as soon as it is chosen: the sheet is closed with Cancel, and still "Config.xml" holds
-both, and the clock shows the blue face."""
+the picture chosen in the open-file dialog into the page. A background path typed into the page and
+the second hand's box are taken when the font button is pressed, although its dialog is cancelled
+(the fonts stay), and blue is taken as soon as it is chosen: the sheet is closed with Cancel, and
+still "Config.xml" holds them all, and the clock shows the blue face."""
 
 import shutil
 import subprocess
@@ -16,7 +16,8 @@ import ring
 
 IDOK, IDCANCEL = options.IDOK, options.IDCANCEL
 IDC_FONT_PREVIEW, IDC_BACKGROUND_PICTURE, IDC_BROWSE_BACKGROUND, IDC_CHOOSE_FONT = 1044, 1045, 1046, 1047
-IDC_CHAR_FONT_PREVIEW, IDC_CLOCK_THEMES = 1049, 1051
+IDC_SHOW_SECOND_HAND, IDC_CHAR_FONT_PREVIEW, IDC_CLOCK_THEMES = 1042, 1049, 1051
+BM_GETCHECK, BST_CHECKED = 0x00F0, 1
 FILE_NAME = 1148  # the open-file dialog's file name: an edit in a combo box in an extended combo box
 
 
@@ -64,6 +65,9 @@ with bench.Scenario("theme_page") as scenario:
 
     picture = bench.windows_path(background / "BK.png")
     desk.set_text(picture_edit, picture)
+    second_hand = sheet.control(IDC_SHOW_SECOND_HAND)
+    desk.click(second_hand)
+    bench.wait_for(lambda: desk.send(second_hand, BM_GETCHECK) == BST_CHECKED, bench.PATIENCE, what="the check")
     desk.click(sheet.control(IDC_CHOOSE_FONT))
     font_dialog = dialog("Font")
     desk.post(font_dialog, bench.WM_COMMAND, IDCANCEL)
@@ -74,7 +78,7 @@ with bench.Scenario("theme_page") as scenario:
 
     theme = theme_settings(bench.wait_for_file(scenario.folder / "Config.xml"))
     assert theme["ClockTheme"].lower() == bench.windows_path(blue_face).lower(), theme
-    assert theme["BackgroundPicture"] == picture, theme
+    assert (theme["BackgroundPicture"], theme["IsShowSecondHand"]) == (picture, "1"), theme
     assert (theme["FontName"], theme["FontSize"], theme["FontIsBold"]) == ("Tahoma", "12", "0"), theme
 
     window = ring.Ring(desk, korvane)
