@@ -3,8 +3,9 @@ its hands trad_h.png and trad_m.png, and a subfolder with blue.png, the theme li
 trad, blue (the file finder's order) with the default theme trad selected. The browse button puts
 the picture chosen in the open-file dialog into the page. A background path typed into the page and
 the second hand's box are taken when the font button is pressed, although its dialog is cancelled
-(the fonts stay), and blue is taken as soon as it is chosen: the sheet is closed with Cancel, and
-still "Config.xml" holds them all, and the clock shows the blue face."""
+(the key font stays); 10-point bold italic chosen for the characters shows as "10 Tahoma"; blue is
+taken as soon as it is chosen. The sheet is closed with Cancel, and still "Config.xml" holds them
+all, and the clock shows the blue face."""
 
 import shutil
 import subprocess
@@ -18,6 +19,8 @@ IDOK, IDCANCEL = options.IDOK, options.IDCANCEL
 IDC_FONT_PREVIEW, IDC_BACKGROUND_PICTURE, IDC_BROWSE_BACKGROUND, IDC_CHOOSE_FONT = 1044, 1045, 1046, 1047
 IDC_SHOW_SECOND_HAND, IDC_CHAR_FONT_PREVIEW, IDC_CLOCK_THEMES = 1042, 1049, 1051
 BM_GETCHECK, BST_CHECKED = 0x00F0, 1
+IDC_CHOOSE_CHAR_FONT = 1048
+FONT_STYLE, FONT_SIZE = 0x471, 0x472  # the font dialog's style and size lists
 FILE_NAME = 1148  # the open-file dialog's file name: an edit in a combo box in an extended combo box
 
 
@@ -73,6 +76,16 @@ with bench.Scenario("theme_page") as scenario:
     desk.post(font_dialog, bench.WM_COMMAND, IDCANCEL)
     dialog_closes(font_dialog)
 
+    desk.click(sheet.control(IDC_CHOOSE_CHAR_FONT))
+    font_dialog = dialog("Font")
+    styles, sizes = desk.control(font_dialog, FONT_STYLE), desk.control(font_dialog, FONT_SIZE)
+    bench.wait_for(lambda: desk.combo(styles)["selected"] == 0, bench.PATIENCE, what="the font dialog's styles")
+    desk.select(styles, desk.combo(styles)["items"].index("Bold Italic"))
+    desk.select(sizes, desk.combo(sizes)["items"].index("10"))
+    desk.post(font_dialog, bench.WM_COMMAND, IDOK)
+    dialog_closes(font_dialog)
+    assert desk.text(sheet.control(IDC_CHAR_FONT_PREVIEW)) == "10 Tahoma"
+
     desk.select(themes, 2)
     sheet.cancel()
 
@@ -80,6 +93,9 @@ with bench.Scenario("theme_page") as scenario:
     assert theme["ClockTheme"].lower() == bench.windows_path(blue_face).lower(), theme
     assert (theme["BackgroundPicture"], theme["IsShowSecondHand"]) == (picture, "1"), theme
     assert (theme["FontName"], theme["FontSize"], theme["FontIsBold"]) == ("Tahoma", "12", "0"), theme
+    # The italic flag is the dialog's italic byte, whatever non-zero value it gives.
+    char_font = [theme[f"CharFont{field}"] for field in ("Name", "Size", "IsBold", "IsItalic")]
+    assert char_font[:3] == ["Tahoma", "10", "1"] and char_font[3] != "0", char_font
 
     window = ring.Ring(desk, korvane)
     bench.wait_for(lambda: window.rect()[2] - window.rect()[0] == ring.WINDOW_SIZE, bench.PATIENCE,
