@@ -32,6 +32,19 @@ LPARAM ItemPage(HWND tree, HTREEITEM item)
     return record.lParam;
 }
 
+// A new last child of parent, without a page until one is set.
+HTREEITEM InsertTreeItem(HWND tree, HTREEITEM parent, const CString& text)
+{
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    insert.item.pszText = const_cast<wchar_t*>(text.GetString());
+    insert.item.lParam = -1;
+    insert.item.iImage = insert.item.iSelectedImage = I_IMAGENONE;
+    return TreeView_InsertItem(tree, &insert);
+}
+
 RECT ChildRect(HWND parent, HWND child)
 {
     RECT rect{};
@@ -202,30 +215,21 @@ void CTreePropSheet::FillTree()
         if (m_hImages && (record.dwFlags & PSP_USEHICON) && record.hIcon)
             image = ImageList_AddIcon(m_hImages, record.hIcon);
 
-        // Walk "A::B::C" down from the root, making the items that are missing.
-        HTREEITEM parent = TVI_ROOT;
-        HTREEITEM item = nullptr;
+        // Walk "A::B::C" down from the root, making the items that are missing. Parents are
+        // shared; the page's own item is new unless a parent of that name still lacks a page.
+        std::vector<CString> names;
         CString rest = caption;
-        while (!rest.IsEmpty() || !item)
+        for (int separator; (separator = rest.Find(kPathSeparator)) >= 0; rest = rest.Mid(separator + 2))
+            names.push_back(rest.Left(separator));
+        names.push_back(rest);
+        HTREEITEM item = TVI_ROOT;
+        for (size_t depth = 0; depth < names.size(); ++depth)
         {
-            const int separator = rest.Find(kPathSeparator);
-            const CString name = separator < 0 ? rest : rest.Left(separator);
-            rest = separator < 0 ? CString() : rest.Mid(separator + 2);
-            item = parent == TVI_ROOT ? TreeView_GetRoot(m_hTree) : TreeView_GetChild(m_hTree, parent);
-            while (item && !(ItemText(m_hTree, item) == name))
-                item = TreeView_GetNextSibling(m_hTree, item);
-            if (!item)
-            {
-                TVINSERTSTRUCTW insert{};
-                insert.hParent = parent;
-                insert.hInsertAfter = TVI_LAST;
-                insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-                insert.item.pszText = const_cast<wchar_t*>(name.GetString());
-                insert.item.lParam = -1;
-                insert.item.iImage = insert.item.iSelectedImage = I_IMAGENONE;
-                item = TreeView_InsertItem(m_hTree, &insert);
-            }
-            parent = item;
+            const bool own = depth + 1 == names.size();
+            HTREEITEM child = item == TVI_ROOT ? TreeView_GetRoot(m_hTree) : TreeView_GetChild(m_hTree, item);
+            while (child && !(ItemText(m_hTree, child) == names[depth] && (!own || ItemPage(m_hTree, child) < 0)))
+                child = TreeView_GetNextSibling(m_hTree, child);
+            item = child ? child : InsertTreeItem(m_hTree, item, names[depth]);
         }
         TVITEMW leaf{};
         leaf.mask = TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
