@@ -43,7 +43,6 @@ BOOL CCFGTheme::OnInitDialog()
     CPropertyPage::OnInitDialog();
 
     m_clockThemeFiles.clear();
-    SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessageW(m_hWnd, IDC_CLOCK_THEMES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"(None)"));
     // Without a "Clock" folder the walk finds nothing and "(None)" stays alone.
     AddClockThemes(GetExeFolder(true) + L"Clock");
