@@ -10,21 +10,13 @@ namespace
 constexpr int kDefaultEdgeCount = 12;
 constexpr float kDefaultKeySize = 32;
 
-// One caption font; the key font's attributes are named "Font...", the character font's "CharFont...".
-struct FontSetting
-{
-    CString& name;
-    int& bold;
-    int& italic;
-    int& size;
-};
-
+// The key font's attributes are named "Font...", the character font's "CharFont...".
 std::string FontAttribute(const char* prefix, const char* field)
 {
     return std::string(prefix) + "Font" + field;
 }
 
-void ReadFont(const TiXmlElement& theme, const char* prefix, FontSetting page, FontSetting global)
+void ReadFont(const TiXmlElement& theme, const char* prefix, CaptionFont page, CaptionFont global)
 {
     const CString name = GetTextAttribute(theme, FontAttribute(prefix, "Name").c_str());
     if (!name.IsEmpty())
@@ -40,22 +32,12 @@ void ReadFont(const TiXmlElement& theme, const char* prefix, FontSetting page, F
     global.size = page.size;
 }
 
-void WriteFont(TiXmlElement& theme, const char* prefix, FontSetting page)
+void WriteFont(TiXmlElement& theme, const char* prefix, CaptionFont page)
 {
     SetTextAttribute(theme, FontAttribute(prefix, "Name").c_str(), page.name);
     SetIntAttribute(theme, FontAttribute(prefix, "IsBold").c_str(), page.bold);
     SetIntAttribute(theme, FontAttribute(prefix, "IsItalic").c_str(), page.italic);
     SetIntAttribute(theme, FontAttribute(prefix, "Size").c_str(), page.size);
-}
-
-FontSetting KeyFont(CCFGTheme& page)
-{
-    return {page.m_strFontName, page.m_bFontIsBold, page.m_bFontIsItalic, page.m_nFontSize};
-}
-
-FontSetting CharFont(CCFGTheme& page)
-{
-    return {page.m_strCharFontName, page.m_bCharFontIsBold, page.m_bCharFontIsItalic, page.m_nCharFontSize};
 }
 
 void ReadGeneral(const TiXmlElement& general, CCFGGeneral& page)
@@ -85,8 +67,8 @@ void ReadTheme(const TiXmlElement& theme, CCFGTheme& page)
         page.m_strBackgroundPicture = g_strBackgroundPicture;
     }
 
-    ReadFont(theme, "", KeyFont(page), {g_strFontName, g_bFontIsBold, g_bFontIsItalic, g_nFontSize});
-    ReadFont(theme, "Char", CharFont(page),
+    ReadFont(theme, "", page.KeyFont(), {g_strFontName, g_bFontIsBold, g_bFontIsItalic, g_nFontSize});
+    ReadFont(theme, "Char", page.CharFont(),
              {g_strCharFontName, g_bCharFontIsBold, g_bCharFontIsItalic, g_nCharFontSize});
 
     // An empty clock theme ("(None)" on the page) is not taken: the theme in use stays.
@@ -154,8 +136,8 @@ void WriteTheme(TiXmlElement& theme, CCFGTheme& page)
     SetTextAttribute(theme, "BackgroundPicture", page.m_strBackgroundPicture);
     g_strBackgroundPicture = page.m_strBackgroundPicture;
 
-    WriteFont(theme, "", KeyFont(page));
-    WriteFont(theme, "Char", CharFont(page));
+    WriteFont(theme, "", page.KeyFont());
+    WriteFont(theme, "Char", page.CharFont());
     SetTextAttribute(theme, "ClockTheme", g_strClockTheme);
     SetIntAttribute(theme, "IsShowSecondHand", page.m_bIsShowSecondHand);
 }

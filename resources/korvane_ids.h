@@ -15,3 +15,14 @@
 
 // The option pages.
 #include "pages_ids.h"
+
+// The Theme options page.
+#define IDD_CFG_THEME           145
+#define IDC_SHOW_SECOND_HAND    1042
+#define IDC_FONT_PREVIEW        1044
+#define IDC_BACKGROUND_PICTURE  1045
+#define IDC_BROWSE_BACKGROUND   1046
+#define IDC_CHOOSE_FONT         1047
+#define IDC_CHOOSE_CHAR_FONT    1048
+#define IDC_CHAR_FONT_PREVIEW   1049
+#define IDC_CLOCK_THEMES        1051

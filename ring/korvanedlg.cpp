@@ -47,7 +47,7 @@ CKorvaneDlg::CKorvaneDlg() : CDialog(IDD_KORVANE_DIALOG)
     m_sheetOptions.m_psh.dwFlags &= ~PSH_HASHELP;
     m_sheetOptions.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_sheetOptions.AddPage(m_pGeneralPage.get());
-    // The Theme page comes second, once it is a page.
+    m_sheetOptions.AddPage(m_pThemePage.get());
     m_sheetOptions.AddPage(m_pOSKPage.get());
     m_sheetOptions.AddPage(m_pSoundsPage.get());
     m_sheetOptions.SetEmptyPageText(L"Please select a child item of '%s'.");

@@ -1,17 +1,24 @@
 #pragma once
-// The Theme options page, Korvane's only: background picture, the two caption fonts and the second
-// hand. The clock theme it chooses has no member: the page writes g_strClockTheme directly.
-//
-// Still to come with the page's dialog (template 145): the base class CPropertyPage, the preview
-// fonts m_fontPreview and m_charFontPreview (first), the list m_clockThemeFiles and the preview edits
-// m_editFont and m_editCharFont (after m_nCharFontSize), the data exchange and the handlers.
-#include "cstring.h"
+// The Theme options page, Korvane's only: background picture, the two caption fonts, the clock
+// theme and the second hand. The clock theme has no member: the page writes g_strClockTheme at once.
+#include "appframe.h"
+#include "captionfont.h"
 
-class CCFGTheme
+#include <vector>
+
+class CCFGTheme : public CPropertyPage
 {
 public:
     CCFGTheme();
 
+    CaptionFont KeyFont() { return {m_strFontName, m_bFontIsBold, m_bFontIsItalic, m_nFontSize}; }
+    CaptionFont CharFont()
+    {
+        return {m_strCharFontName, m_bCharFontIsBold, m_bCharFontIsItalic, m_nCharFontSize};
+    }
+
+    CFont m_fontPreview;      // shown in the key font's preview
+    CFont m_charFontPreview;  // shown in the character font's preview
     CString m_strBackgroundPicture;
     CString m_strFontName = L"Tahoma";  // key captions of more than one character
     int m_bFontIsBold = 0;
@@ -21,5 +28,30 @@ public:
     int m_bCharFontIsBold = 0;
     int m_bCharFontIsItalic = 0;
     int m_nCharFontSize = 14;
+    std::vector<CString> m_clockThemeFiles;  // list entry k (k >= 1) is the theme m_clockThemeFiles[k - 1]
+    CEdit m_editFont;
+    CEdit m_editCharFont;
     int m_bIsShowSecondHand = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Fills the theme list, selects the theme in use and shows both fonts.
+    BOOL OnInitDialog() override;
+
+private:
+    // Adds every clock face under folder to the list and to m_clockThemeFiles.
+    void AddClockThemes(const CString& folder);
+    void OnBrowseBackground();
+    void OnChooseFont();
+    void OnChooseCharFont();
+    void OnSelChangeClockTheme();
+
+    // The font dialog for one caption font; its choice goes into the settings and the preview.
+    void ChooseCaptionFont(const CaptionFont& font, CFont& preview, CEdit& edit);
+    // Shows a font's size and face in its preview edit, drawn in logFont.
+    void ShowPreview(const CaptionFont& font, const LOGFONTW& logFont, CFont& preview, CEdit& edit);
+    // The font structure of the page's own font: the previews take their height from it.
+    LOGFONTW PageLogFont();
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -19,3 +19,8 @@ public:
     void SetPos(int pos) { SendMessageW(m_hWnd, TBM_SETPOS, TRUE, pos); }
     int GetPos() const { return static_cast<int>(SendMessageW(m_hWnd, TBM_GETPOS, 0, 0)); }
 };
+
+// An edit control.
+class CEdit : public CWnd
+{
+};

@@ -1,6 +1,7 @@
 #include "wnd.h"
 
 #include "dataexchange.h"
+#include "font.h"
 #include "winapp.h"
 
 namespace {
@@ -68,6 +69,11 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback)
 }
 
 void CWnd::SetDlgItemText(int id, const wchar_t* text) { ::SetDlgItemTextW(m_hWnd, id, text); }
+
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
+    ::SendMessageW(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(*font)), redraw);
+}
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
 {

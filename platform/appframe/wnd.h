@@ -5,6 +5,7 @@
 #include "cmdtarget.h"
 
 class CDataExchange;
+class CFont;
 
 class CWnd : public CCmdTarget
 {
@@ -26,6 +27,8 @@ public:
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback);
 
     void SetDlgItemText(int id, const wchar_t* text);
+    // The font the window draws its text in; the font must outlive that use.
+    void SetFont(CFont* font, BOOL redraw = TRUE);
 
     // Takes over the control id of parent, as Attach does; the control is let go when it is destroyed.
     BOOL SubclassDlgItem(UINT id, CWnd* parent);

@@ -18,7 +18,7 @@ TREE_ID = 0x7E01
 MESSAGE_TEXT_ID = 0xFFFF
 
 # The tree's items, in the sheet's page order.
-PAGES = ["General", "On-Screen Keyboard", "Sounds"]
+PAGES = ["General", "Theme", "On-Screen Keyboard", "Sounds"]
 
 
 class Preferences:
