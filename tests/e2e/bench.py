@@ -367,7 +367,9 @@ class Scenario:
         return capture
 
     def desktop(self, width, height, name=None):
-        return Desktop(self, name or f"korv{width}x{height}", width, height)
+        # A name of its own: a desktop of the same name that an earlier scenario left is still
+        # closing for a moment, and a program that joins it dies on the vanished window.
+        return Desktop(self, name or f"{self.work.name}-{width}x{height}", width, height)
 
     def screenshot(self, name="screen"):
         path = self._unique(f"{name}.png")

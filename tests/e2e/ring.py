@@ -49,6 +49,12 @@ class Ring:
         self.origin = rect[:2]
         return rect
 
+    def at_rest(self):
+        """Whether the window stays where it is for a few ticks."""
+        place = self.rect()
+        time.sleep(2 * TICKS)
+        return self.rect() == place
+
     def point(self, degrees=0.0, radius=0.0):
         """Screen point at that angle and distance from the ring's centre."""
         left, top = self.origin

@@ -34,15 +34,14 @@ with bench.Scenario("ring_typing") as scenario:
     window.move(ring.place_angle(3), ring.RADIUS)
     ring.xdotool("mousedown", "3")
     start = window.point(ring.place_angle(3), ring.RADIUS)
-    for step in range(1, 11):
-        bench.move_pointer(start[0] + 3 * step, start[1] - step)
-        time.sleep(0.03)
-    # The hand rests before letting go: Wine may hand the release over before the last movement.
-    time.sleep(0.2)
-    ring.xdotool("mouseup", "3")
+    # One movement: Wine's virtual desktop maps a movement that races the window's own move with
+    # the window's new place, so after several quick ones the window may trail the pointer by a step.
+    bench.move_pointer(start[0] + 30, start[1] - 10)
     moved = [before[0] + 30, before[1] - 10, before[2] + 30, before[3] - 10]
     bench.wait_for(lambda: window.rect() == moved, bench.PATIENCE, what=f"the window moved by (+30, -10) from {before}")
+    ring.xdotool("mouseup", "3")
     time.sleep(2 * ring.TICKS)
+    assert window.rect() == moved, "the release moved the window"
     assert len(target.events()) == events, target.events()[events:]
     assert desk.foreground() == target.hwnd
 
