@@ -7,12 +7,16 @@
 #include "korvane_config.h"
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
+#include "trayicon.h"
 
 #include <windows.h>
 #include <gdiplus.h>
 
 #include <memory>
 #include <string>
+
+// The tray icon's callback: its right-button release shows the tray menu at the cursor.
+void OnTrayNotify(CTrayIcon* icon, UINT mouseMessage);
 
 class CKorvaneDlg : public CDialog, public CKorvaneSettings
 {
@@ -60,9 +64,19 @@ private:
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
     void OnTurnOn();
+    void OnOption();
+    void OpenHelpFile();
+    void OnOpenWebSite();
+    void OnContactSupport();
+    void OnReportError();
+    void OnCheckForUpdates();
+    void OnAbout();
 
-    // The tray icon and the options sheet come first here.
+    CTrayIcon m_trayIcon;
+    // The options sheet comes here.
     float m_fLastPointerX = 0;
     float m_fLastPointerY = 0;
     bool m_bKeysShown = false;

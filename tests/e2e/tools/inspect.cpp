@@ -15,6 +15,11 @@
 //   inspect.exe kill PID                   ends a process
 //   inspect.exe foreground [HWND]          the foreground window; with HWND, first brings it there
 //   inspect.exe keydown VK                 whether the key is down for the system (GetAsyncKeyState)
+//   inspect.exe popupmenu HWND             items of an open popup menu window (through inspect_hook.dll)
+//   inspect.exe tooltips HWND              texts and screen rectangles of the tooltips serving a window
+//                                          (through inspect_hook.dll)
+//   inspect.exe children HWND              child windows of a window, all levels
+//   inspect.exe opacity HWND               a layered window's opacity, or null
 //
 // Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
 #include <windows.h>
@@ -136,12 +141,14 @@ LRESULT CALLBACK ReplyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-int SystemMenu(HWND target)
+// Loads inspect_hook.dll into the thread of target, posts the registered query message to target
+// (wParam: a reply window of ours) and waits for the hook's WM_COPYDATA answer.
+bool AskInsideProcess(HWND target, const wchar_t* query, MenuReply& reply)
 {
     DWORD pid = 0;
     const DWORD thread = GetWindowThreadProcessId(target, &pid);
     if (!thread)
-        return fprintf(stderr, "inspect: no such window\n"), 1;
+        return fprintf(stderr, "inspect: no such window\n"), false;
 
     wchar_t hookPath[MAX_PATH];
     GetModuleFileNameW(nullptr, hookPath, MAX_PATH);
@@ -149,7 +156,7 @@ int SystemMenu(HWND target)
     const HMODULE hookModule = LoadLibraryW(hookPath);
     const auto hookProc = hookModule ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hookModule, "GetMessageHook"))) : nullptr;
     if (!hookProc)
-        return fprintf(stderr, "inspect: inspect_hook.dll not loaded\n"), 1;
+        return fprintf(stderr, "inspect: inspect_hook.dll not loaded\n"), false;
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &ReplyProc;
@@ -158,13 +165,12 @@ int SystemMenu(HWND target)
     RegisterClassW(&windowClass);
     const HWND replyWindow = CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                            nullptr, windowClass.hInstance, nullptr);
-    MenuReply reply;
     SetWindowLongPtrW(replyWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&reply));
 
     const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, hookProc, hookModule, thread);
     if (!hook)
-        return fprintf(stderr, "inspect: hook failed (%lu)\n", GetLastError()), 1;
-    PostMessageW(target, RegisterWindowMessageW(L"KorvBenchSystemMenu"), reinterpret_cast<WPARAM>(replyWindow), 0);
+        return fprintf(stderr, "inspect: hook failed (%lu)\n", GetLastError()), false;
+    PostMessageW(target, RegisterWindowMessageW(query), reinterpret_cast<WPARAM>(replyWindow), 0);
     const ULONGLONG deadline = GetTickCount64() + 5000;
     while (!reply.received && GetTickCount64() < deadline)
     {
@@ -175,23 +181,128 @@ int SystemMenu(HWND target)
     }
     UnhookWindowsHookEx(hook);
     if (!reply.received)
-        return fprintf(stderr, "inspect: no answer from the window\n"), 1;
+        return fprintf(stderr, "inspect: no answer from the window\n"), false;
+    return true;
+}
+
+// The tab-separated fields of each line of a hook's answer.
+std::vector<std::vector<std::wstring>> ReplyFields(const std::wstring& lines)
+{
+    std::vector<std::vector<std::wstring>> rows;
+    size_t start = 0;
+    for (size_t end; (end = lines.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+    {
+        std::vector<std::wstring> fields;
+        const std::wstring line = lines.substr(start, end - start);
+        size_t from = 0;
+        for (size_t tab; (tab = line.find(L'\t', from)) != std::wstring::npos; from = tab + 1)
+            fields.push_back(line.substr(from, tab - from));
+        fields.push_back(line.substr(from));
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+int SystemMenu(HWND target)
+{
+    MenuReply reply;
+    if (!AskInsideProcess(target, L"KorvBenchSystemMenu", reply))
+        return 1;
     if (!reply.hasMenu)
         return printf("null\n"), 0;
 
     printf("[");
     bool first = true;
-    size_t start = 0;
-    for (size_t end; (end = reply.lines.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+    for (const auto& fields : ReplyFields(reply.lines))
     {
-        const std::wstring line = reply.lines.substr(start, end - start);
-        const size_t tab1 = line.find(L'\t'), tab2 = line.find(L'\t', tab1 + 1);
-        printf("%s{\"id\": %ls, \"type\": %ls, \"text\": %s}", first ? "" : ", ",
-               line.substr(0, tab1).c_str(), line.substr(tab1 + 1, tab2 - tab1 - 1).c_str(),
-               Json(line.substr(tab2 + 1)).c_str());
+        printf("%s{\"id\": %ls, \"type\": %ls, \"text\": %s}", first ? "" : ", ", fields[0].c_str(),
+               fields[1].c_str(), Json(fields[2]).c_str());
         first = false;
     }
     printf("]\n");
+    return 0;
+}
+
+// The items of an open popup menu (a window of class "#32768"), read inside its process.
+int PopupMenu(HWND popup)
+{
+    MenuReply reply;
+    if (!AskInsideProcess(popup, L"KorvBenchPopupMenu", reply))
+        return 1;
+    if (!reply.hasMenu)
+        return printf("null\n"), 0;
+    printf("[");
+    bool first = true;
+    for (const auto& f : ReplyFields(reply.lines))
+    {
+        printf("%s{\"id\": %ls, \"type\": %ls, \"state\": %ls, \"submenu\": %ls, \"data\": %ls, "
+               "\"rect\": [%ls], \"text\": %s}",
+               first ? "" : ",\n ", f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str(), f[4].c_str(),
+               f[5].c_str(), Json(f[6]).c_str());
+        first = false;
+    }
+    printf("]\n");
+    return 0;
+}
+
+// The tools of the tooltip controls that serve a window (the shell's tray window serves one per
+// icon), read inside its process: their texts and screen rectangles.
+int Tooltips(HWND window)
+{
+    MenuReply reply;
+    if (!AskInsideProcess(window, L"KorvBenchTooltip", reply))
+        return 1;
+    printf("[");
+    bool first = true;
+    for (const auto& f : ReplyFields(reply.lines))
+    {
+        printf("%s{\"text\": %s, \"rect\": [%ls]}", first ? "" : ",\n ", Json(f[0]).c_str(), f[1].c_str());
+        first = false;
+    }
+    printf("]\n");
+    return 0;
+}
+
+BOOL CALLBACK CollectChild(HWND hwnd, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+    return TRUE;
+}
+
+// The child windows of a window, all levels: hwnd, id, class, text, rect, visible.
+int Children(HWND parent)
+{
+    std::vector<HWND> children;
+    EnumChildWindows(parent, &CollectChild, reinterpret_cast<LPARAM>(&children));
+    printf("[");
+    bool first = true;
+    for (const HWND hwnd : children)
+    {
+        wchar_t text[512] = {}, className[256] = {};
+        GetWindowTextW(hwnd, text, 512);
+        GetClassNameW(hwnd, className, 256);
+        RECT rect{};
+        GetWindowRect(hwnd, &rect);
+        printf("%s{\"hwnd\": %llu, \"id\": %d, \"class\": %s, \"text\": %s, \"rect\": [%ld, %ld, %ld, %ld], "
+               "\"visible\": %s}",
+               first ? "" : ",\n ", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)),
+               GetDlgCtrlID(hwnd), Json(className).c_str(), Json(text).c_str(), rect.left, rect.top, rect.right,
+               rect.bottom, IsWindowVisible(hwnd) ? "true" : "false");
+        first = false;
+    }
+    printf("]\n");
+    return 0;
+}
+
+// The opacity of a layered window, or null when it has none set.
+int Opacity(HWND window)
+{
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) ||
+        !GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) || !(flags & LWA_ALPHA))
+        return printf("null\n"), 0;
+    printf("%u\n", alpha);
     return 0;
 }
 
@@ -296,8 +407,17 @@ int wmain(int argc, wchar_t** argv)
         return Foreground(argc == 3 ? Window(argv[2]) : nullptr);
     if (command == L"keydown" && argc == 3)
         return KeyDown(static_cast<int>(Number(argv[2])));
+    if (command == L"popupmenu" && argc == 3)
+        return PopupMenu(Window(argv[2]));
+    if (command == L"tooltips" && argc == 3)
+        return Tooltips(Window(argv[2]));
+    if (command == L"children" && argc == 3)
+        return Children(Window(argv[2]));
+    if (command == L"opacity" && argc == 3)
+        return Opacity(Window(argv[2]));
     fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
-                    "       foreground [HWND] | keydown VK\n");
+                    "       foreground [HWND] | keydown VK | popupmenu HWND | tooltips HWND |\n"
+                    "       children HWND | opacity HWND\n");
     return 2;
 }
