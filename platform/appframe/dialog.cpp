@@ -20,6 +20,9 @@ INT_PTR CDialog::DoModal()
     }
     if (!m_hWnd)
         return -1;
+    // A modal dialog is shown even when its template does not ask for it.
+    if (!IsWindowVisible(m_hWnd))
+        ShowWindow(SW_SHOWNORMAL);
     if (owner)
         EnableWindow(owner, FALSE);
 

@@ -1,0 +1,73 @@
+"""The About box, the links and the update check, chosen from the tray menu: the About box opens
+from the tray menu and from the window's system menu, fades in to opaque, shows the built
+program's version and build, and its link opens the web site; the Help submenu opens the web site
+and the two mail links with the shell; the update check answers in a message box of its own
+(this machine has no network, so it says it could not check)."""
+
+import os
+
+import bench
+import tray
+
+VERSION = os.environ.get("KORV_VERSION", "1.0.0").split(".")
+WEB_SITE = os.environ.get("KORV_WEB_SITE_URL", "https://korvane.example")
+SUPPORT = "mailto:" + os.environ.get("KORV_SUPPORT_MAIL", "support@korvane.example")
+BUG_REPORT = "mailto:" + os.environ.get("KORV_BUG_REPORT_MAIL", "bugs@korvane.example")
+IDC_TITLE, IDC_BUILD, IDC_LINK = 1018, 1015, 1039
+IDM_ABOUTBOX = 16
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+def control(desk, dialog, control_id):
+    return next(c for c in desk.children(dialog["hwnd"]) if c["id"] == control_id)
+
+
+def close(desk, korvane, dialog):
+    """Clicks the dialog's one button (Close, OK)."""
+    button = next(c for c in desk.children(dialog["hwnd"]) if c["class"] == "Button" and c["visible"])
+    bench.click(*centre(button["rect"]))
+    bench.wait_for(lambda: not any(w["hwnd"] == dialog["hwnd"] and w["visible"] for w in desk.windows(korvane)),
+                   bench.PATIENCE, what=f"{dialog['title']} to close")
+
+
+def check_about(desk, korvane, links, opened):
+    about = desk.wait_window(korvane, "About Korvane")
+    bench.wait_for(lambda: desk.opacity(about["hwnd"]) == 255, bench.PATIENCE, what="the fade to end opaque")
+    assert control(desk, about, IDC_BUILD)["text"] == "Build: " + ".".join(VERSION + ["0"])
+    assert control(desk, about, IDC_TITLE)["text"] == f"Korvane, Version {VERSION[0]}.{VERSION[1]}"
+    link = control(desk, about, IDC_LINK)
+    assert WEB_SITE in link["text"], link
+    left, top, right, bottom = link["rect"]
+    bench.click(left + 12, (top + bottom) // 2)
+    links.wait_link(WEB_SITE, opened + 1)
+    close(desk, korvane, about)
+
+
+with bench.Scenario("about_box") as scenario, tray.LinkRecorder(scenario) as links:
+    desk = scenario.desktop(1280, 800)
+    korvane = desk.start("Korvane.exe")
+    window = desk.wait_window(korvane, "Korvane")
+    icon = tray.TrayIcon(desk, "Korvane")
+
+    icon.open_menu(korvane).choose("Abo&ut Korvane")
+    check_about(desk, korvane, links, opened=0)
+    desk.post(window["hwnd"], bench.WM_SYSCOMMAND, IDM_ABOUTBOX)
+    check_about(desk, korvane, links, opened=1)
+
+    for text, link in [("Open Web-site", WEB_SITE), ("Contact Support Team", SUPPORT), ("Report the Error", BUG_REPORT)]:
+        count = links.links().count(link)
+        icon.open_menu(korvane).open_submenu("&Help").choose(text)
+        links.wait_link(link, count + 1)
+
+    icon.open_menu(korvane).open_submenu("&Help").choose("Check for Updates")
+    answer = desk.wait_window(korvane, "Software Update")
+    texts = [c["text"] for c in desk.children(answer["hwnd"])]
+    assert any(t.startswith("Could not check for updates") for t in texts), texts
+    close(desk, korvane, answer)
+    assert links.links().count(WEB_SITE) == 3, "the update check opened a page"
+
+    desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
+    assert korvane.wait(bench.PATIENCE) == 0
