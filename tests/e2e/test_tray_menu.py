@@ -1,7 +1,7 @@
 """Korvane's icon in the notification area and its menus: the icon carries the tooltip "Korvane";
 left clicks do nothing; a right click opens the tray menu with its items, their pictures and a
 check mark at "&Turn On" exactly while the program is on; turning it off and on again brings
-back the keyboard as it was; the window's context menu is the same menu, plain; Exit from the
+back the keyboard as it was; Option writes the settings; the window's context menu is the same menu, plain; Exit from the
 tray menu ends the program, which saves its settings on the way out."""
 
 import time
@@ -18,6 +18,7 @@ HELP_ITEMS = [(32772, "Help: Korvane        F1", "help"), (32773, "Open Web-site
               (32781, "Contact Support Team", "support"), (32780, "Report the Error", "report"),
               (32782, "Check for Updates", "updates")]
 WM_CONTEXTMENU = 0x007B
+IDCANCEL = 2
 
 
 def check_items(menu, expected, owner_drawn, checked):
@@ -83,6 +84,18 @@ with bench.Scenario("tray_menu") as scenario:
     bench.wait_for(lambda: ring_pixels(desk, window, "on") == keys, bench.PATIENCE,
                    what="the keys to come back as they were")
 
+    # Option runs the options between a read and a write of the settings: once the sheet
+    # ("Preferences") closes, whichever button closed it, the file is there again.
+    settings = scenario.folder / "Config.xml"
+    settings.unlink()
+    icon.open_menu(korvane).choose("O&ption")
+    sheet = bench.wait_for(lambda: settings.exists() or next(
+        (w for w in desk.windows(korvane) if w["title"] == "Preferences" and w["visible"]), None),
+        bench.PATIENCE, interval=0.2, what="the options")
+    if sheet is not True:
+        desk.post(sheet["hwnd"], bench.WM_COMMAND, IDCANCEL)
+    bench.wait_for_file(settings)
+
     # The context menu, as the keyboard asks for it: the same items, plain, without check mark.
     desk.post(window.hwnd, WM_CONTEXTMENU, window.hwnd, 0xFFFFFFFF)
     menu = tray.Menu.wait(desk, korvane)
@@ -95,9 +108,9 @@ with bench.Scenario("tray_menu") as scenario:
     # Exit saves the settings once more and takes the icon away; another program keeps the
     # desktop and its tray open.
     desk.typing_target()
-    (scenario.folder / "Config.xml").unlink()
+    settings.unlink()
     icon.open_menu(korvane).choose("E&xit")
     assert korvane.wait(bench.PATIENCE) == 0
-    assert b"<KRV" in (scenario.folder / "Config.xml").read_bytes()
+    assert b"<KRV" in settings.read_bytes()
     assert not any(tool["text"] == "Korvane" for w in desk.windows() if w["class"] == "Shell_TrayWnd"
                    for tool in desk.tooltips(w["hwnd"])), "the icon stayed in the tray"
