@@ -120,10 +120,10 @@ int FindWindowOf(DWORD pid, const wchar_t* title)
     return 0;
 }
 
-struct MenuReply
+struct HookReply
 {
     bool received = false;
-    bool hasMenu = false;
+    bool found = false;
     std::wstring lines;
 };
 
@@ -131,10 +131,10 @@ LRESULT CALLBACK ReplyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message == WM_COPYDATA)
     {
-        auto* reply = reinterpret_cast<MenuReply*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        auto* reply = reinterpret_cast<HookReply*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         reply->received = true;
-        reply->hasMenu = data->dwData != 0;
+        reply->found = data->dwData != 0;
         reply->lines.assign(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
         return TRUE;
     }
@@ -143,7 +143,7 @@ LRESULT CALLBACK ReplyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 // Loads inspect_hook.dll into the thread of target, posts the registered query message to target
 // (wParam: a reply window of ours) and waits for the hook's WM_COPYDATA answer.
-bool AskInsideProcess(HWND target, const wchar_t* query, MenuReply& reply)
+bool AskInsideProcess(HWND target, const wchar_t* query, HookReply& reply)
 {
     DWORD pid = 0;
     const DWORD thread = GetWindowThreadProcessId(target, &pid);
@@ -203,77 +203,58 @@ std::vector<std::vector<std::wstring>> ReplyFields(const std::wstring& lines)
     return rows;
 }
 
-int SystemMenu(HWND target)
+// Asks the hook inside target's process and prints its answer as a JSON array, one object a
+// line of the answer; "null" when the hook found nothing to read.
+int PrintAnswer(HWND target, const wchar_t* query, void (*printObject)(const std::vector<std::wstring>& fields))
 {
-    MenuReply reply;
-    if (!AskInsideProcess(target, L"KorvBenchSystemMenu", reply))
+    HookReply reply;
+    if (!AskInsideProcess(target, query, reply))
         return 1;
-    if (!reply.hasMenu)
+    if (!reply.found)
         return printf("null\n"), 0;
-
     printf("[");
     bool first = true;
     for (const auto& fields : ReplyFields(reply.lines))
     {
-        printf("%s{\"id\": %ls, \"type\": %ls, \"text\": %s}", first ? "" : ", ", fields[0].c_str(),
-               fields[1].c_str(), Json(fields[2]).c_str());
+        printf(first ? "" : ",\n ");
+        printObject(fields);
         first = false;
     }
     printf("]\n");
     return 0;
 }
 
+int SystemMenu(HWND target)
+{
+    return PrintAnswer(target, L"KorvBenchSystemMenu", [](const std::vector<std::wstring>& f) {
+        printf("{\"id\": %ls, \"type\": %ls, \"text\": %s}", f[0].c_str(), f[1].c_str(), Json(f[2]).c_str());
+    });
+}
+
 // The items of an open popup menu (a window of class "#32768"), read inside its process.
 int PopupMenu(HWND popup)
 {
-    MenuReply reply;
-    if (!AskInsideProcess(popup, L"KorvBenchPopupMenu", reply))
-        return 1;
-    if (!reply.hasMenu)
-        return printf("null\n"), 0;
-    printf("[");
-    bool first = true;
-    for (const auto& f : ReplyFields(reply.lines))
-    {
-        printf("%s{\"id\": %ls, \"type\": %ls, \"state\": %ls, \"submenu\": %ls, \"data\": %ls, "
-               "\"rect\": [%ls], \"text\": %s}",
-               first ? "" : ",\n ", f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str(), f[4].c_str(),
-               f[5].c_str(), Json(f[6]).c_str());
-        first = false;
-    }
-    printf("]\n");
-    return 0;
+    return PrintAnswer(popup, L"KorvBenchPopupMenu", [](const std::vector<std::wstring>& f) {
+        printf("{\"id\": %ls, \"type\": %ls, \"state\": %ls, \"submenu\": %ls, \"data\": %ls, \"rect\": [%ls], "
+               "\"text\": %s}",
+               f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str(), f[4].c_str(), f[5].c_str(), Json(f[6]).c_str());
+    });
 }
 
 // The tools of the tooltip controls that serve a window (the shell's tray window serves one per
 // icon), read inside its process: their texts and screen rectangles.
 int Tooltips(HWND window)
 {
-    MenuReply reply;
-    if (!AskInsideProcess(window, L"KorvBenchTooltip", reply))
-        return 1;
-    printf("[");
-    bool first = true;
-    for (const auto& f : ReplyFields(reply.lines))
-    {
-        printf("%s{\"text\": %s, \"rect\": [%ls]}", first ? "" : ",\n ", Json(f[0]).c_str(), f[1].c_str());
-        first = false;
-    }
-    printf("]\n");
-    return 0;
-}
-
-BOOL CALLBACK CollectChild(HWND hwnd, LPARAM lParam)
-{
-    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
-    return TRUE;
+    return PrintAnswer(window, L"KorvBenchTooltip", [](const std::vector<std::wstring>& f) {
+        printf("{\"text\": %s, \"rect\": [%ls]}", Json(f[0]).c_str(), f[1].c_str());
+    });
 }
 
 // The child windows of a window, all levels: hwnd, id, class, text, rect, visible.
 int Children(HWND parent)
 {
     std::vector<HWND> children;
-    EnumChildWindows(parent, &CollectChild, reinterpret_cast<LPARAM>(&children));
+    EnumChildWindows(parent, &CollectWindow, reinterpret_cast<LPARAM>(&children));
     printf("[");
     bool first = true;
     for (const HWND hwnd : children)
