@@ -1,8 +1,9 @@
 """Korvane's icon in the notification area and its menus: the icon carries the tooltip "Korvane";
 left clicks do nothing; a right click opens the tray menu with its items, their pictures and a
 check mark at "&Turn On" exactly while the program is on; turning it off and on again brings
-back the keyboard as it was; Option writes the settings; the window's context menu is the same menu, plain; Exit from the
-tray menu ends the program, which saves its settings on the way out."""
+back the keyboard as it was; Option writes the settings; the window's context menu is the same
+menu, plain; Exit, chosen in the tray menu by its mnemonic, ends the program, which saves its
+settings and takes its icon away on the way out."""
 
 import time
 
@@ -109,7 +110,8 @@ with bench.Scenario("tray_menu") as scenario:
     # desktop and its tray open.
     desk.typing_target()
     settings.unlink()
-    icon.open_menu(korvane).choose("E&xit")
+    icon.open_menu(korvane)
+    desk.press_keys(ord("X"))   # the item's mnemonic
     assert korvane.wait(bench.PATIENCE) == 0
     assert b"<KRV" in settings.read_bytes()
     assert not any(tool["text"] == "Korvane" for w in desk.windows() if w["class"] == "Shell_TrayWnd"
