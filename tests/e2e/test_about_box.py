@@ -1,12 +1,14 @@
 """The About box, the links and the update check, chosen from the tray menu: the About box opens
-from the tray menu and from the window's system menu, fades in to opaque, shows the built
-program's version and build, and its link opens the web site; the Help submenu opens the web site
-and the two mail links with the shell; the update check answers in a message box of its own
-(this machine has no network, so it says it could not check)."""
+from the tray menu and from the window's system menu, above the topmost ring window, which it
+keeps disabled while it is open; it fades in to opaque, shows the built program's version and
+build, and its link opens the web site; the Help submenu opens the web site and the two mail links
+with the shell; the update check answers in a message box of its own (this machine has no
+network, so it says it could not check)."""
 
 import os
 
 import bench
+import ring
 import tray
 
 VERSION = os.environ.get("KORV_VERSION", "1.0.0").split(".")
@@ -15,6 +17,7 @@ SUPPORT = "mailto:" + os.environ.get("KORV_SUPPORT_MAIL", "support@korvane.examp
 BUG_REPORT = "mailto:" + os.environ.get("KORV_BUG_REPORT_MAIL", "bugs@korvane.example")
 IDC_TITLE, IDC_BUILD, IDC_LINK = 1018, 1015, 1039
 IDM_ABOUTBOX = 16
+WS_DISABLED = 0x08000000
 
 
 def centre(rect):
@@ -33,9 +36,21 @@ def close(desk, korvane, dialog):
                    bench.PATIENCE, what=f"{dialog['title']} to close")
 
 
+def ring_window(desk, korvane):
+    return next(w for w in desk.windows(korvane) if w["title"] == "Korvane")
+
+
 def check_about(desk, korvane, links, opened):
     about = desk.wait_window(korvane, "About Korvane")
     bench.wait_for(lambda: desk.opacity(about["hwnd"]) == 255, bench.PATIENCE, what="the fade to end opaque")
+    # The box covers the topmost clock where they meet: its caption runs unbroken across the clock.
+    left, top, right, _ = about["rect"]
+    clock = ring_window(desk, korvane)
+    assert clock["style"] & WS_DISABLED, "the ring window takes input while the box is open"
+    centre_x = clock["rect"][0] + ring.CENTRE
+    assert abs(top + 8 - (clock["rect"][1] + ring.CENTRE)) < 80, "the caption does not cross the clock here"
+    screen = ring.Screen(desk.screenshot("about"))
+    assert screen.at(centre_x, top + 8) == screen.at(right - 60, top + 8)
     assert control(desk, about, IDC_BUILD)["text"] == "Build: " + ".".join(VERSION + ["0"])
     assert control(desk, about, IDC_TITLE)["text"] == f"Korvane, Version {VERSION[0]}.{VERSION[1]}"
     link = control(desk, about, IDC_LINK)
@@ -44,6 +59,7 @@ def check_about(desk, korvane, links, opened):
     bench.click(left + 12, (top + bottom) // 2)
     links.wait_link(WEB_SITE, opened + 1)
     close(desk, korvane, about)
+    assert not ring_window(desk, korvane)["style"] & WS_DISABLED
 
 
 with bench.Scenario("about_box") as scenario, tray.LinkRecorder(scenario) as links:
