@@ -63,6 +63,7 @@ def check_about(desk, korvane, links, opened):
 
 
 with bench.Scenario("about_box") as scenario, tray.LinkRecorder(scenario) as links:
+    (scenario.folder / "Config.xml").write_text(tray.SETTINGS)
     desk = scenario.desktop(1280, 800)
     korvane = desk.start("Korvane.exe")
     window = desk.wait_window(korvane, "Korvane")

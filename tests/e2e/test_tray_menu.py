@@ -49,6 +49,7 @@ def ring_pixels(desk, window, name):
 
 
 with bench.Scenario("tray_menu") as scenario:
+    (scenario.folder / "Config.xml").write_text(tray.SETTINGS)
     desk = scenario.desktop(1280, 800)
     korvane = desk.start("Korvane.exe")
     window = ring.Ring(desk, korvane)

@@ -12,6 +12,18 @@ import time
 
 import bench
 
+# Settings for a start that is not a first one (a first start would open the options first): the
+# defaults, without the Startup shortcut.
+SETTINGS = """<?xml version="1.0" ?>
+<KRV>
+    <Config>
+        <General AutoStart="0" TrayIcon="0" Transparent="100" />
+        <Sounds EnableSounds="0" SoundIndex="0" />
+        <OSK DisplaySenseEdge="0" EdgeCount="12" KeySize="48" LayoutStartAngle="-90" />
+    </Config>
+</KRV>
+"""
+
 MFT_SEPARATOR = 0x800
 MFT_OWNERDRAW = 0x100
 MFS_CHECKED = 0x8
