@@ -2,20 +2,34 @@
 // The On-Screen Keyboard options page: places on the ring, sense edge, key size and start angle.
 // The ring itself uses the copies that reading "Config.xml" makes (g_nEdgeCount, the key table).
 // The settings program's page edits only the sense edge and the key size.
-//
-// Still to come with the page's dialog (template 144): the base class CPropertyPage, the slider
-// control m_sliderKeySize (1000, after m_bDisplaySenseEdge), the data exchange and the handlers.
-class CCFGOSK
+#include "appframe.h"
+
+class CCFGOSK : public CPropertyPage
 {
 public:
+    CCFGOSK();
+
 #ifdef KORV_SETTINGS_PROGRAM
     int m_nEdgeCount = 8;  // exchanged with a hidden edit only, never stored
+#else
+    int m_nEdgeCount = 12;  // places on the ring, the last two NEXT and MAIN
+#endif
     int m_bDisplaySenseEdge = 0;
+    CSliderCtrl m_sliderKeySize;  // 2..4: key size in steps of 16 pixels
+#ifdef KORV_SETTINGS_PROGRAM
     int m_nKeySize = 32;
 #else
-    int m_nEdgeCount = 12;          // places on the ring, the last two NEXT and MAIN
-    int m_bDisplaySenseEdge = 0;
     int m_nKeySize = 48;            // key diameter in pixels: 32, 48 or 64 on the page
     int m_nLayoutStartAngle = -90;  // degrees of the first place; -90 is straight up
 #endif
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    // Every repaint of the slider writes the key size of its position.
+    void OnCustomDrawKeySize(NMHDR* header, LRESULT* result);
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -35,3 +35,5 @@
 #define ID_CHECK_FOR_UPDATES  32782
 #define ID_ABOUT              32792
 #define ID_OPTION             32793
+// The option pages.
+#include "pages_ids.h"

@@ -52,12 +52,21 @@ CKorvaneDlg::CKorvaneDlg() : CDialog(IDD_KORVANE_DIALOG)
     // The default pictures and the pages with their defaults come from CKorvaneSettings.
     g_bKeysActive = false;
     g_bTurnedOn = true;
-    // The options sheet is set up here with its pages once it exists.
+
+    m_sheetOptions.m_psh.dwFlags &= ~PSH_HASHELP;
+    m_sheetOptions.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    m_sheetOptions.AddPage(m_pGeneralPage.get());
+    // The Theme page comes second, once it is a page.
+    m_sheetOptions.AddPage(m_pOSKPage.get());
+    m_sheetOptions.AddPage(m_pSoundsPage.get());
+    m_sheetOptions.SetEmptyPageText(L"Please select a child item of '%s'.");
+    m_sheetOptions.SetTreeViewMode(TRUE, TRUE, FALSE);
+    m_sheetOptions.SetActivePage(m_pGeneralPage.get());
 }
 
 CKorvaneDlg::~CKorvaneDlg()
 {
-    // The page icons are released and the options sheet is destroyed here once they exist.
+    // No page carries an icon, and the sheet's window is gone once its modal run has ended.
     // Without OnInitDialog there is no program folder, and nothing was read that could be saved.
     if (!m_strExeFolder.IsEmpty())
         WriteConfig(*this, WideToAnsi(SettingsFilePath().str()));
@@ -139,7 +148,8 @@ void CKorvaneDlg::ShowOptions()
     g_bKeysActive = false;
     const std::string path = WideToAnsi(SettingsFilePath().str());
     ReadConfig(path, *this);
-    // The options sheet runs here, modally, once it exists; whatever closes it, the file is written.
+    // Cancel keeps what the pages have changed already: whatever closes the sheet, the file is written.
+    m_sheetOptions.DoModal();
     WriteConfig(*this, path);
     g_bKeysActive = keysActive;
 }

@@ -8,6 +8,7 @@
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
 #include "trayicon.h"
+#include "treepropsheet.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -76,7 +77,8 @@ private:
     void OnAbout();
 
     CTrayIcon m_trayIcon;
-    // The options sheet comes here.
+    // The options: General, Theme, On-Screen Keyboard and Sounds in a tree, OK and Cancel only.
+    TreePropSheet::CTreePropSheet m_sheetOptions{L"Preferences"};
     float m_fLastPointerX = 0;
     float m_fLastPointerY = 0;
     bool m_bKeysShown = false;

@@ -10,6 +10,16 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 folder="$top/build/bench-run"
 rm -rf "$folder" && cp -r "$top/build/dist" "$folder"
 cp "$top/build/tree/bench/ring_bench.exe" "$folder/"
+# The settings a first start keeps (without its shortcut), so that no options sheet opens.
+cat > "$folder/Config.xml" <<'XML'
+<?xml version="1.0" ?>
+<KRV>
+    <Config>
+        <General AutoStart="0" TrayIcon="0" Transparent="100" />
+        <OSK DisplaySenseEdge="0" EdgeCount="12" KeySize="48" LayoutStartAngle="-90" />
+    </Config>
+</KRV>
+XML
 cleanup() {
   wineserver -k 2>/dev/null || true
   korv_stop_xvfb

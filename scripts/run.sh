@@ -44,6 +44,15 @@ start_program() {
 stop_program() {
   [ -n "$pid" ] || return 0
   local hwnd
+  # A first run shows its options first: OK keeps the defaults, then the ring window comes.
+  if kill -0 "$pid" 2>/dev/null && [ -f "$pid_file" ] &&
+     hwnd=$(in_desktop inspect.exe window "$(cat "$pid_file")" Preferences 2>/dev/null); then
+    in_desktop inspect.exe post "$hwnd" 273 1 0 >/dev/null 2>&1 || true   # WM_COMMAND, OK
+    for _ in $(seq 50); do
+      in_desktop inspect.exe window "$(cat "$pid_file")" Korvane >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+  fi
   if kill -0 "$pid" 2>/dev/null && [ -f "$pid_file" ] &&
      hwnd=$(in_desktop inspect.exe window "$(cat "$pid_file")" Korvane 2>/dev/null); then
     in_desktop inspect.exe send "$hwnd" 273 32789 0 >/dev/null 2>&1 || true   # WM_COMMAND, Exit

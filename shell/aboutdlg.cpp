@@ -9,7 +9,9 @@
 #include <shellapi.h>
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CFadeDialog)
-    ON_MESSAGE(WM_NOTIFY, &CAboutDlg::OnNotify)
+    ON_NOTIFY(NM_CLICK, IDC_ABOUT_LINK, &CAboutDlg::OnClickWebLink)
+    // Enter on the focused link opens it as a click does.
+    ON_NOTIFY(NM_RETURN, IDC_ABOUT_LINK, &CAboutDlg::OnClickWebLink)
 END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CFadeDialog(IDD_ABOUTBOX, nullptr)
@@ -31,19 +33,16 @@ BOOL CAboutDlg::OnInitDialog()
     wchar_t text[64];
     wsprintfW(text, L"Build: %d.%d.%d.%d", HIWORD(fixed.dwFileVersionMS), LOWORD(fixed.dwFileVersionMS),
               HIWORD(fixed.dwFileVersionLS), LOWORD(fixed.dwFileVersionLS));
-    SetDlgItemTextW(m_hWnd, IDC_ABOUT_BUILD, text);
+    SetDlgItemText(IDC_ABOUT_BUILD, text);
     wsprintfW(text, L"Korvane, Version %d.%d", HIWORD(fixed.dwProductVersionMS), LOWORD(fixed.dwProductVersionMS));
-    SetDlgItemTextW(m_hWnd, IDC_ABOUT_TITLE, text);
+    SetDlgItemText(IDC_ABOUT_TITLE, text);
     const CString link = L"<a href=\"" + g_strWebSiteUrl + L"\">" + g_strWebSiteUrl + L"</a>";
-    SetDlgItemTextW(m_hWnd, IDC_ABOUT_LINK, link);
+    SetDlgItemText(IDC_ABOUT_LINK, link);
     return TRUE;
 }
 
-LRESULT CAboutDlg::OnNotify(WPARAM, LPARAM lParam)
+void CAboutDlg::OnClickWebLink(NMHDR*, LRESULT* result)
 {
-    const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-    // Enter on the focused link opens it as a click does.
-    if (header.idFrom == IDC_ABOUT_LINK && (header.code == NM_CLICK || header.code == NM_RETURN))
-        ShellExecuteW(nullptr, L"open", g_strWebSiteUrl, nullptr, nullptr, SW_SHOWNORMAL);
-    return 0;
+    ShellExecuteW(nullptr, L"open", g_strWebSiteUrl, nullptr, nullptr, SW_SHOWNORMAL);
+    *result = 0;
 }

@@ -12,7 +12,7 @@ protected:
     // where it has none.
     BOOL OnInitDialog() override;
     // The link opens the program's web-site address, whatever text the control shows.
-    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    void OnClickWebLink(NMHDR* notification, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -6,6 +6,12 @@ bool Matches(const appframe::MessageMapEntry& entry, UINT message, WPARAM wParam
 {
     if (entry.message != message)
         return false;
+    // An ON_MESSAGE entry for WM_NOTIFY (code 0) takes every notification.
+    if (message == WM_NOTIFY && entry.code != 0)
+    {
+        const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
+        return header.code == entry.code && header.idFrom >= entry.firstId && header.idFrom <= entry.lastId;
+    }
     if (message != WM_COMMAND)
         return true;
     // Menus and accelerators carry no control window; both count as plain commands.

@@ -25,8 +25,9 @@ using MessageHandler = LRESULT (*)(CCmdTarget& target, WPARAM wParam, LPARAM lPa
 struct MessageMapEntry
 {
     UINT message;
-    UINT code;       // WM_COMMAND: notification code, 0 for menus, accelerators and button clicks
-    UINT firstId;    // WM_COMMAND: the range of command or control ids the entry takes
+    UINT code;       // WM_COMMAND: notification code, 0 for menus, accelerators and button clicks;
+                     // WM_NOTIFY: the NMHDR code
+    UINT firstId;    // WM_COMMAND, WM_NOTIFY: the range of command or control ids the entry takes
     UINT lastId;
     MessageHandler handler;   // null ends the table
 };
@@ -50,6 +51,15 @@ template <class Target, auto Handler>
 LRESULT CallMessage(CCmdTarget& target, WPARAM wParam, LPARAM lParam)
 {
     return (static_cast<Target&>(target).*Handler)(wParam, lParam);
+}
+
+// void Handler(NMHDR*, LRESULT* result): the handler sets the notification's result.
+template <class Target, auto Handler>
+LRESULT CallNotify(CCmdTarget& target, WPARAM, LPARAM lParam)
+{
+    LRESULT result = 0;
+    (static_cast<Target&>(target).*Handler)(reinterpret_cast<NMHDR*>(lParam), &result);
+    return result;
 }
 
 }  // namespace appframe
@@ -94,6 +104,16 @@ protected:                                                             \
 // A menu command, accelerator or button click with this id: void memberFxn().
 #define ON_COMMAND(id, memberFxn) \
     {WM_COMMAND, 0, (id), (id), &::appframe::CallCommand<ThisClass, memberFxn>},
+
+// A button click or a combo box's change of selection from control id: void memberFxn().
+#define ON_BN_CLICKED(id, memberFxn) \
+    {WM_COMMAND, BN_CLICKED, (id), (id), &::appframe::CallCommand<ThisClass, memberFxn>},
+#define ON_CBN_SELCHANGE(id, memberFxn) \
+    {WM_COMMAND, CBN_SELCHANGE, (id), (id), &::appframe::CallCommand<ThisClass, memberFxn>},
+
+// A WM_NOTIFY notification with this code from control id: void memberFxn(NMHDR*, LRESULT*).
+#define ON_NOTIFY(code, id, memberFxn) \
+    {WM_NOTIFY, static_cast<UINT>(code), (id), (id), &::appframe::CallNotify<ThisClass, memberFxn>},
 
 // Any window message: LRESULT memberFxn(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn) \

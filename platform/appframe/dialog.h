@@ -17,7 +17,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
-    // Runs once the window and its controls exist; TRUE gives the focus to the first control.
+    // Runs once the window and its controls exist and fills the controls from the members (data
+    // exchange); TRUE gives the focus to the first control.
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

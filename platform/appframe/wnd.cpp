@@ -1,5 +1,6 @@
 #include "wnd.h"
 
+#include "dataexchange.h"
 #include "winapp.h"
 
 namespace {
@@ -65,6 +66,33 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback)
 {
     return ::SetTimer(m_hWnd, id, elapse, callback);
 }
+
+void CWnd::SetDlgItemText(int id, const wchar_t* text) { ::SetDlgItemTextW(m_hWnd, id, text); }
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    const HWND control = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
+    if (!control)
+        return FALSE;
+    Attach(control);
+    return TRUE;
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange exchange(this, saveAndValidate);
+    try
+    {
+        DoDataExchange(&exchange);
+    }
+    catch (const CDataExchange::Failure&)
+    {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 

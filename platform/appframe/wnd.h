@@ -4,6 +4,8 @@
 // map first, then the window's original procedure.
 #include "cmdtarget.h"
 
+class CDataExchange;
+
 class CWnd : public CCmdTarget
 {
 public:
@@ -23,12 +25,25 @@ public:
     HICON SetIcon(HICON icon, BOOL bigIcon);
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback);
 
+    void SetDlgItemText(int id, const wchar_t* text);
+
+    // Takes over the control id of parent, as Attach does; the control is let go when it is destroyed.
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+
+    // Runs DoDataExchange: with TRUE from the controls into the members, validating; with FALSE
+    // from the members into the controls. FALSE when a value failed (its message has been shown
+    // and the focus is on its control).
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
     // The modal loop offers each message here before dispatching it; TRUE means handled.
     virtual BOOL PreTranslateMessage(MSG* msg);
 
     HWND m_hWnd = nullptr;
 
 protected:
+    // The window's controls and members, each bound by a DDX_ call; nothing by default.
+    virtual void DoDataExchange(CDataExchange* pDX);
+
     // Sees every message of the window first.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window's own processing: the procedure it had before the object took it over.

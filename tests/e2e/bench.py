@@ -24,6 +24,8 @@ Scenario(name)
     .folder                   the program folder copy (pathlib.Path): Korvane.exe, WinSparkle.dll,
                               the assets; put fixtures ("Config.xml", "Keys.xml") here first
     .work                     a scratch folder for logs, screenshots and typing-target files
+    .audio_sink() -> Path     a private audio sink for the programs started afterwards: every
+                              stream they play is written to a file in the returned folder
     .desktop(width, height, name=None) -> Desktop
                               a virtual desktop; desktops of one size are shared between
                               scenarios unless a name is given
@@ -54,6 +56,13 @@ Desktop
                                                            (the shell's tray: one per icon)
     .children(hwnd) -> [{"hwnd", "id", "class", "text", "rect", "visible"}]
     .opacity(hwnd) -> 0..255 or None                       a layered window's opacity
+    .control(hwnd, id) -> hwnd                             the window's descendant with that control id
+    .text(hwnd) -> str, .set_text(hwnd, text)              WM_GETTEXT, WM_SETTEXT
+    .click(hwnd)                                           clicks a button (posted)
+    .combo(hwnd) -> {"items": [str], "selected": index}    a combo box's entries
+    .select(hwnd, index)                                   chooses a combo box entry as a user does
+    .tree_select(hwnd, index)                              selects a tree view's visible item (posted)
+    .files(pattern) -> [{"name", "folder"}]                what a file search finds, in its order
     .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
 Program
@@ -69,7 +78,7 @@ TypingTarget (a Program)
     .system_keys() -> [("down" | "up", vk)]   every key event of the system, to whichever window
     .take_foreground(timeout=PATIENCE) -> bool
 move_pointer(x, y)            moves the X pointer (xdotool); GetCursorPos follows within ~20 ms
-click(x, y, button=1, repeat=1)
+click_at(x, y, button=1, repeat=1)
                               moves the X pointer there and clicks (xdotool; 3 is the right button)
 wait_for(probe, timeout, interval=0.05, what="") -> the first truthy result of probe()
 wait_for_file(path, timeout=PATIENCE) -> path
@@ -149,7 +158,7 @@ def move_pointer(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, env=ENV)
 
 
-def click(x, y, button=1, repeat=1):
+def click_at(x, y, button=1, repeat=1):
     move_pointer(x, y)
     # A pointer that has just arrived may not have been seen yet by the window under it.
     time.sleep(0.2)
@@ -168,7 +177,7 @@ class Program:
         self._launcher = subprocess.Popen(
             ["wine", str(TOOLS / "desktop_run.exe"), desktop.name, desktop.size,
              windows_path(self._pid_file), command],
-            cwd=scenario.folder, env=ENV, stdout=self._output, stderr=subprocess.STDOUT)
+            cwd=scenario.folder, env=scenario.env, stdout=self._output, stderr=subprocess.STDOUT)
         scenario._programs.append(self)
         try:
             wait_for(lambda: self._pid_file.exists() or self._launcher.poll() is not None,
@@ -312,6 +321,29 @@ class Desktop:
 
     def opacity(self, hwnd):
         return self._inspect("opacity", hwnd)
+    def control(self, hwnd, control_id):
+        return self._inspect("control", hwnd, control_id)
+
+    def text(self, hwnd):
+        return self._inspect("text", hwnd)
+
+    def set_text(self, hwnd, text):
+        self._inspect("settext", hwnd, text)
+
+    def click(self, hwnd):
+        self._inspect("click", hwnd)
+
+    def combo(self, hwnd):
+        return self._inspect("items", hwnd)
+
+    def select(self, hwnd, index):
+        self._inspect("select", hwnd, index)
+
+    def tree_select(self, hwnd, index):
+        self._inspect("treeselect", hwnd, index)
+
+    def files(self, pattern):
+        return self._inspect("files", pattern)
 
     def typing_target(self, x=40, y=300, width=480, height=200):
         return TypingTarget(self._scenario, self, x, y, width, height)
@@ -325,6 +357,7 @@ class Scenario:
         self.name = name
         self._programs = []
         self._counter = 0
+        self.env = ENV  # of the programs it starts
 
     def __enter__(self):
         if not os.environ.get("DISPLAY"):
@@ -349,6 +382,15 @@ class Scenario:
         else:
             print(f"scenario files kept in {self.work}", file=sys.stderr)
         return False
+
+    def audio_sink(self):
+        capture = self.work / "audio"
+        capture.mkdir(exist_ok=True)
+        config = self.work / "alsa.conf"
+        config.write_text('</usr/share/alsa/alsa.conf>\npcm.!default {\n  type file\n  slave.pcm "null"\n'
+                          f'  file "{capture}/%r_%c_%b.raw"\n  format "raw"\n  truncate false\n}}\n')
+        self.env = dict(self.env, ALSA_CONFIG_PATH=str(config), KORV_AUDIO_CAPTURE=str(capture))
+        return capture
 
     def desktop(self, width, height, name=None):
         return Desktop(self, name or f"korv{width}x{height}", width, height)

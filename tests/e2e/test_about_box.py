@@ -31,7 +31,7 @@ def control(desk, dialog, control_id):
 def close(desk, korvane, dialog):
     """Clicks the dialog's one button (Close, OK)."""
     button = next(c for c in desk.children(dialog["hwnd"]) if c["class"] == "Button" and c["visible"])
-    bench.click(*centre(button["rect"]))
+    bench.click_at(*centre(button["rect"]))
     bench.wait_for(lambda: not any(w["hwnd"] == dialog["hwnd"] and w["visible"] for w in desk.windows(korvane)),
                    bench.PATIENCE, what=f"{dialog['title']} to close")
 
@@ -56,7 +56,7 @@ def check_about(desk, korvane, links, opened):
     link = control(desk, about, IDC_LINK)
     assert WEB_SITE in link["text"], link
     left, top, right, bottom = link["rect"]
-    bench.click(left + 12, (top + bottom) // 2)
+    bench.click_at(left + 12, (top + bottom) // 2)
     links.wait_link(WEB_SITE, opened + 1)
     close(desk, korvane, about)
     assert not ring_window(desk, korvane)["style"] & WS_DISABLED

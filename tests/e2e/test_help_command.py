@@ -4,6 +4,7 @@
 import subprocess
 
 import bench
+import options
 
 ID_HELP = 0xE146
 ID_HELP_FILE = 32772
@@ -20,7 +21,7 @@ with bench.Scenario("help_command") as scenario:
     (source / "Korvane.chm").rename(scenario.folder / "Korvane.chm")
 
     desk = scenario.desktop(1280, 800)
-    korvane = desk.start("Korvane.exe")
+    korvane = options.start(scenario, desk)
     window = desk.wait_window(korvane, "Korvane")
     desk.send(window["hwnd"], bench.WM_COMMAND, ID_HELP)
     viewer = desk.wait_window(korvane, TITLE)

@@ -7,6 +7,7 @@ import shutil
 import time
 
 import bench
+import options
 import ring
 
 
@@ -21,7 +22,7 @@ def dark(pixel):
 with bench.Scenario("ring_clock_and_keys") as scenario:
     face_width, _ = ring.png_size(scenario.folder / "Clock" / "trad.png")
     desk = scenario.desktop(1280, 800)
-    korvane = desk.start("Korvane.exe")
+    korvane = options.start(scenario, desk)
     window = ring.Ring(desk, korvane)
     bench.wait_for(lambda: window.rect()[2] - window.rect()[0] == ring.WINDOW_SIZE, bench.PATIENCE, what="the first paint")
     left, top = window.rect()[:2]

@@ -4,11 +4,12 @@
 import time
 
 import bench
+import options
 import ring
 
 with bench.Scenario("ring_enter") as scenario:
     desk = scenario.desktop(1280, 800)
-    korvane = desk.start("Korvane.exe")
+    korvane = options.start(scenario, desk)
     window = ring.Ring(desk, korvane)
     window.focus()
     desk.press_keys(bench.VK_RETURN)

@@ -8,13 +8,14 @@ X server's whenever the pointer enters one of its windows or the focus moves, wh
 of Shift silently."""
 
 import bench
+import options
 import ring
 
 VK_SHIFT, VK_CAPITAL = 0x10, 0x14
 
 
 def start(scenario, desk):
-    korvane = desk.start("Korvane.exe")
+    korvane = options.start(scenario, desk)
     window = ring.Ring(desk, korvane)
     target = desk.typing_target(x=40, y=420, width=480, height=200)
     assert target.take_foreground()
@@ -43,7 +44,7 @@ with bench.Scenario("ring_exit") as scenario:
         # The ring window has the focus first: Wine lets go of injected modifiers when the focus
         # moves. The Shift key-up then goes to the ring window, and the target sees it as a key
         # event of the system.
-        korvane = desk.start("Korvane.exe")
+        korvane = options.start(scenario, desk)
         window = ring.Ring(desk, korvane)
         watcher = desk.typing_target(x=40, y=420, width=480, height=200)
         window.focus()

@@ -1,11 +1,13 @@
-"""A first start in an empty copy of the program folder writes "Config.xml" with the defaults and
-reads them back: the ring window is 360 x 360 (key size 48) at the top of the screen, half the
+"""A first start in an empty copy of the program folder shows the options sheet on its General page
+before the ring window; Cancel still writes "Config.xml", with the defaults, which are read back: the
+ring window is 360 x 360 (key size 48) at the top of the screen, half the
 work-area width minus 100 from the left. Escape, while the window has the focus, ends the program,
 which writes "Config.xml" once more."""
 
 import xml.etree.ElementTree as ElementTree
 
 import bench
+import options
 import ring
 
 DEFAULTS = {
@@ -27,6 +29,12 @@ with bench.Scenario("ring_first_start") as scenario:
     assert not config.exists()
     desk = scenario.desktop(1280, 800)
     korvane = desk.start("Korvane.exe")
+    sheet = options.Preferences(desk, korvane)
+    assert sheet.page() == "General"
+    assert not [w for w in desk.windows(korvane) if w["visible"] and w["title"] == "Korvane"], \
+        "the ring window shows before the options"
+    assert not config.exists()
+    sheet.cancel()
     window = ring.Ring(desk, korvane)
 
     written = settings(bench.wait_for_file(config))

@@ -7,13 +7,14 @@ moves the window by that much, and no key fires during it."""
 import time
 
 import bench
+import options
 import ring
 
 TEXT = "hello world"
 
 with bench.Scenario("ring_typing") as scenario:
     desk = scenario.desktop(1280, 800)
-    korvane = desk.start("Korvane.exe")
+    korvane = options.start(scenario, desk)
     window = ring.Ring(desk, korvane)
     target = desk.typing_target(x=40, y=420, width=480, height=200)
     assert target.take_foreground()

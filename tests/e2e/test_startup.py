@@ -1,8 +1,9 @@
 """Korvane starts as a topmost tool window titled "Korvane", placed at the top of the screen
 half the work-area width minus 100 from the left, with "About" in its system menu; a first
-run (no "Config.xml") leaves its settings file behind."""
+run (no "Config.xml"), its options closed with OK, leaves its settings file behind."""
 
 import bench
+import options
 
 # Desktop sizes: an even and an odd work-area width (the left edge is truncated).
 SIZES = [(1920, 1080), (1365, 768)]
@@ -15,7 +16,7 @@ with bench.Scenario("startup") as scenario:
         area = desk.work_area()
         assert area[2] - area[0] == width, f"desktop {width} wide has work area {area}"
 
-        korvane = desk.start("Korvane.exe")
+        korvane = options.start(scenario, desk)
         window = desk.wait_window(korvane, "Korvane")
         left, top = window["rect"][:2]
         assert (left, top) == (width // 2 - 100, 0), f"{width}: window at {window['rect']}"

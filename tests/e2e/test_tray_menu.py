@@ -8,6 +8,7 @@ settings and takes its icon away on the way out."""
 import time
 
 import bench
+import options
 import ring
 import tray
 
@@ -19,7 +20,6 @@ HELP_ITEMS = [(32772, "Help: Korvane        F1", "help"), (32773, "Open Web-site
               (32781, "Contact Support Team", "support"), (32780, "Report the Error", "report"),
               (32782, "Check for Updates", "updates")]
 WM_CONTEXTMENU = 0x007B
-IDCANCEL = 2
 
 
 def check_items(menu, expected, owner_drawn, checked):
@@ -91,11 +91,7 @@ with bench.Scenario("tray_menu") as scenario:
     settings = scenario.folder / "Config.xml"
     settings.unlink()
     icon.open_menu(korvane).choose("O&ption")
-    sheet = bench.wait_for(lambda: settings.exists() or next(
-        (w for w in desk.windows(korvane) if w["title"] == "Preferences" and w["visible"]), None),
-        bench.PATIENCE, interval=0.2, what="the options")
-    if sheet is not True:
-        desk.post(sheet["hwnd"], bench.WM_COMMAND, IDCANCEL)
+    options.Preferences(desk, korvane).cancel()
     bench.wait_for_file(settings)
 
     # The context menu, as the keyboard asks for it: the same items, plain, without check mark.

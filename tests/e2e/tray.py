@@ -43,7 +43,7 @@ class TrayIcon:
 
     def click(self, button=1, repeat=1):
         left, top, right, bottom = self.rect
-        bench.click((left + right) // 2, (top + bottom) // 2, button, repeat)
+        bench.click_at((left + right) // 2, (top + bottom) // 2, button, repeat)
 
     def open_menu(self, program):
         self.click(3)
@@ -69,7 +69,7 @@ class Menu:
 
     def choose(self, text):
         left, top, right, bottom = self.item(text)["rect"]
-        bench.click((left + right) // 2, (top + bottom) // 2)
+        bench.click_at((left + right) // 2, (top + bottom) // 2)
 
     def open_submenu(self, text):
         left, top, right, bottom = self.item(text)["rect"]
@@ -78,7 +78,7 @@ class Menu:
 
     def close(self):
         """A click on the empty desktop closes the menu and all its submenus, as for a user."""
-        bench.click(10, 10)
+        bench.click_at(10, 10)
         bench.wait_for(lambda: not self.desk.popup_menus(self.program), bench.PATIENCE, what="the menus to close")
 
 

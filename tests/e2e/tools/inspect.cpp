@@ -20,9 +20,20 @@
 //                                          (through inspect_hook.dll)
 //   inspect.exe children HWND              child windows of a window, all levels
 //   inspect.exe opacity HWND               a layered window's opacity, or null
+//   inspect.exe control HWND ID            the hwnd of the window's descendant with that control id
+//   inspect.exe text HWND                  a window's text (WM_GETTEXT)
+//   inspect.exe settext HWND TEXT          sets a window's text (WM_SETTEXT)
+//   inspect.exe click HWND                 clicks a button (posted: a click may open a modal window)
+//   inspect.exe items HWND                 a combo box's entries and the selected one
+//   inspect.exe select HWND INDEX          selects a combo box entry and tells its parent, as the
+//                                          user's choice does (CBN_SELCHANGE)
+//   inspect.exe treeselect HWND INDEX      selects the INDEXth visible item of a tree view (posted)
+//   inspect.exe files PATTERN              the names a file search finds, in its order, without
+//                                          "." and "..": [{"name", "folder"}]
 //
 // Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -349,6 +360,113 @@ int KeyDown(int vk)
     return 0;
 }
 
+struct ControlSearch
+{
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchControl(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ControlSearch*>(lParam);
+    if (GetDlgCtrlID(hwnd) != search->id)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+int FindControl(HWND window, int id)
+{
+    ControlSearch search{id};
+    EnumChildWindows(window, &MatchControl, reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        return fprintf(stderr, "inspect: no control %d\n", id), 1;
+    printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(search.found)));
+    return 0;
+}
+
+// SendMessage with a limit, so that a window that hangs fails the command instead.
+bool SendLimited(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result)
+{
+    return SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL, 5000, &result) != 0;
+}
+
+int Text(HWND window)
+{
+    wchar_t text[1024] = {};
+    DWORD_PTR length = 0;
+    if (!SendLimited(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), length))
+        return fprintf(stderr, "inspect: no answer\n"), 1;
+    printf("%s\n", Json(text).c_str());
+    return 0;
+}
+
+int SetText(HWND window, const wchar_t* text)
+{
+    DWORD_PTR result = 0;
+    return SendLimited(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), result) && result ? 0 : 1;
+}
+
+int Click(HWND button) { return PostMessageW(button, BM_CLICK, 0, 0) ? 0 : 1; }
+
+int ComboItems(HWND combo)
+{
+    DWORD_PTR count = 0, selected = 0;
+    if (!SendLimited(combo, CB_GETCOUNT, 0, 0, count) || !SendLimited(combo, CB_GETCURSEL, 0, 0, selected))
+        return fprintf(stderr, "inspect: no answer\n"), 1;
+    printf("{\"items\": [");
+    for (DWORD_PTR index = 0; index < count; ++index)
+    {
+        wchar_t text[512] = {};
+        DWORD_PTR length = 0;
+        SendLimited(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text), length);
+        printf("%s%s", index ? ", " : "", Json(text).c_str());
+    }
+    printf("], \"selected\": %d}\n", static_cast<int>(static_cast<LRESULT>(selected)));
+    return 0;
+}
+
+int SelectComboItem(HWND combo, int index)
+{
+    DWORD_PTR result = 0;
+    if (!SendLimited(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0, result))
+        return fprintf(stderr, "inspect: no answer\n"), 1;
+    const WPARAM notification = MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE);
+    return PostMessageW(GetParent(combo), WM_COMMAND, notification, reinterpret_cast<LPARAM>(combo)) ? 0 : 1;
+}
+
+// The item handles are the tree's own values, passed back as they came.
+int SelectTreeItem(HWND tree, int index)
+{
+    DWORD_PTR item = 0;
+    SendLimited(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0, item);
+    for (int i = 0; i < index && item; ++i)
+        SendLimited(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, static_cast<LPARAM>(item), item);
+    if (!item)
+        return fprintf(stderr, "inspect: no tree item %d\n", index), 1;
+    return PostMessageW(tree, TVM_SELECTITEM, TVGN_CARET, static_cast<LPARAM>(item)) ? 0 : 1;
+}
+
+int Files(const wchar_t* pattern)
+{
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(pattern, &found);
+    printf("[");
+    bool first = true;
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found))
+    {
+        if (!wcscmp(found.cFileName, L".") || !wcscmp(found.cFileName, L".."))
+            continue;
+        printf("%s{\"name\": %s, \"folder\": %s}", first ? "" : ", ", Json(found.cFileName).c_str(),
+               found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? "true" : "false");
+        first = false;
+    }
+    printf("]\n");
+    if (search != INVALID_HANDLE_VALUE)
+        FindClose(search);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -396,9 +514,27 @@ int wmain(int argc, wchar_t** argv)
         return Children(Window(argv[2]));
     if (command == L"opacity" && argc == 3)
         return Opacity(Window(argv[2]));
+    if (command == L"control" && argc == 4)
+        return FindControl(Window(argv[2]), static_cast<int>(Number(argv[3])));
+    if (command == L"text" && argc == 3)
+        return Text(Window(argv[2]));
+    if (command == L"settext" && argc == 4)
+        return SetText(Window(argv[2]), argv[3]);
+    if (command == L"click" && argc == 3)
+        return Click(Window(argv[2]));
+    if (command == L"items" && argc == 3)
+        return ComboItems(Window(argv[2]));
+    if (command == L"select" && argc == 4)
+        return SelectComboItem(Window(argv[2]), static_cast<int>(Number(argv[3])));
+    if (command == L"treeselect" && argc == 4)
+        return SelectTreeItem(Window(argv[2]), static_cast<int>(Number(argv[3])));
+    if (command == L"files" && argc == 3)
+        return Files(argv[2]);
     fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
-                    "       foreground [HWND] | keydown VK | popupmenu HWND | tooltips HWND |\n"
+                    "       foreground [HWND] | keydown VK | control HWND ID | text HWND |\n"
+                    "       settext HWND TEXT | click HWND | items HWND | select HWND INDEX |\n"
+                    "       treeselect HWND INDEX | files PATTERN | popupmenu HWND | tooltips HWND |\n"
                     "       children HWND | opacity HWND\n");
     return 2;
 }
