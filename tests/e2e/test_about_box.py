@@ -49,8 +49,12 @@ def check_about(desk, korvane, links, opened):
     assert clock["style"] & WS_DISABLED, "the ring window takes input while the box is open"
     centre_x = clock["rect"][0] + ring.CENTRE
     assert abs(top + 8 - (clock["rect"][1] + ring.CENTRE)) < 80, "the caption does not cross the clock here"
-    screen = ring.Screen(desk.screenshot("about"))
-    assert screen.at(centre_x, top + 8) == screen.at(right - 60, top + 8)
+
+    def caption_unbroken():
+        screen = ring.Screen(desk.screenshot("about"))
+        return screen.at(centre_x, top + 8) == screen.at(right - 60, top + 8)
+
+    bench.wait_for(caption_unbroken, bench.PATIENCE, interval=0.3, what="the caption above the clock")
     assert control(desk, about, IDC_BUILD)["text"] == "Build: " + ".".join(VERSION + ["0"])
     assert control(desk, about, IDC_TITLE)["text"] == f"Korvane, Version {VERSION[0]}.{VERSION[1]}"
     link = control(desk, about, IDC_LINK)

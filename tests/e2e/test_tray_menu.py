@@ -36,16 +36,33 @@ def check_items(menu, expected, owner_drawn, checked):
 
 
 def check_pictures(desk, menu, expected, name):
-    screen = ring.Screen(desk.screenshot(name))
-    for entry in expected:
-        if entry and entry[2]:
-            picture = tray.read_bmp(PICTURES / f"{entry[2]}.bmp")
-            assert tray.shows_picture(screen, menu.item(entry[1])["rect"], picture), f"no picture at {entry[1]}"
+    """Every item's picture on the screen, once the menu has been painted."""
+    wanted = [(menu.item(entry[1])["rect"], tray.read_bmp(PICTURES / f"{entry[2]}.bmp"), entry[1])
+              for entry in expected if entry and entry[2]]
+
+    def missing():
+        screen = ring.Screen(desk.screenshot(name))
+        return [text for rect, picture, text in wanted if not tray.shows_picture(screen, rect, picture)]
+
+    bench.wait_for(lambda: not missing(), bench.PATIENCE, interval=0.3, what=f"the pictures of {name}")
 
 
 def ring_pixels(desk, window, name):
     left, top, right, bottom = window.rect()
     return ring.Screen(desk.screenshot(name)).region(left, top, right, bottom)
+
+
+def settled_ring_pixels(desk, window, name):
+    """The ring window's pixels once two screenshots a few redraws apart agree."""
+    shots = [ring_pixels(desk, window, name)]
+
+    def settled():
+        time.sleep(3 * ring.TICKS)
+        shots.append(ring_pixels(desk, window, name))
+        return shots[-1] == shots[-2]
+
+    bench.wait_for(settled, bench.PATIENCE, interval=0, what="the ring window to settle")
+    return shots[-1]
 
 
 with bench.Scenario("tray_menu") as scenario:
@@ -72,8 +89,7 @@ with bench.Scenario("tray_menu") as scenario:
     # nothing fires on the way to the tray.
     window.touch_centre()
     window.fire(ring.NEXT_PLACE, back=False)
-    time.sleep(3 * ring.TICKS)
-    keys = ring_pixels(desk, window, "keys")
+    keys = settled_ring_pixels(desk, window, "keys")
     desktop = ring.Screen(desk.screenshot("desktop")).at(5, 5)
     assert set(keys) != {desktop}
 
