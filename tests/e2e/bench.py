@@ -54,7 +54,8 @@ Desktop
                                                            items of an open popup menu, rect on the screen
     .tooltips(hwnd) -> [{"text", "rect"}]                  tools of the tooltips serving a window
                                                            (the shell's tray: one per icon)
-    .children(hwnd) -> [{"hwnd", "id", "class", "text", "rect", "visible"}]
+    .children(hwnd) -> [window]                            child windows, all levels, as .windows()
+                                                           describes them, with their control "id"
     .opacity(hwnd) -> 0..255 or None                       a layered window's opacity
     .control(hwnd, id) -> hwnd                             the window's descendant with that control id
     .text(hwnd) -> str, .set_text(hwnd, text)              WM_GETTEXT, WM_SETTEXT

@@ -55,10 +55,10 @@ def check_about(desk, korvane, links, opened):
         return screen.at(centre_x, top + 8) == screen.at(right - 60, top + 8)
 
     bench.wait_for(caption_unbroken, bench.PATIENCE, interval=0.3, what="the caption above the clock")
-    assert control(desk, about, IDC_BUILD)["text"] == "Build: " + ".".join(VERSION + ["0"])
-    assert control(desk, about, IDC_TITLE)["text"] == f"Korvane, Version {VERSION[0]}.{VERSION[1]}"
+    assert control(desk, about, IDC_BUILD)["title"] == "Build: " + ".".join(VERSION + ["0"])
+    assert control(desk, about, IDC_TITLE)["title"] == f"Korvane, Version {VERSION[0]}.{VERSION[1]}"
     link = control(desk, about, IDC_LINK)
-    assert WEB_SITE in link["text"], link
+    assert WEB_SITE in link["title"], link
     left, top, right, bottom = link["rect"]
     bench.click_at(left + 12, (top + bottom) // 2)
     links.wait_link(WEB_SITE, opened + 1)
@@ -85,7 +85,7 @@ with bench.Scenario("about_box") as scenario, tray.LinkRecorder(scenario) as lin
 
     icon.open_menu(korvane).open_submenu("&Help").choose("Check for Updates")
     answer = desk.wait_window(korvane, "Software Update")
-    texts = [c["text"] for c in desk.children(answer["hwnd"])]
+    texts = [c["title"] for c in desk.children(answer["hwnd"])]
     assert any(t.startswith("Could not check for updates") for t in texts), texts
     close(desk, korvane, answer)
     assert links.links().count(WEB_SITE) == 3, "the update check opened a page"

@@ -71,10 +71,10 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
-int ListWindows(DWORD pidFilter)
+// Prints windows as a JSON array: hwnd, pid, control id, title, class, style, exstyle, rect,
+// visible; only those of one process when pidFilter is set.
+int PrintWindows(const std::vector<HWND>& windows, DWORD pidFilter)
 {
-    std::vector<HWND> windows;
-    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
     printf("[");
     bool first = true;
     for (const HWND hwnd : windows)
@@ -88,10 +88,10 @@ int ListWindows(DWORD pidFilter)
         GetClassNameW(hwnd, className, 256);
         RECT rect{};
         GetWindowRect(hwnd, &rect);
-        printf("%s{\"hwnd\": %llu, \"pid\": %lu, \"title\": %s, \"class\": %s, \"style\": %lu, "
+        printf("%s{\"hwnd\": %llu, \"pid\": %lu, \"id\": %d, \"title\": %s, \"class\": %s, \"style\": %lu, "
                "\"exstyle\": %lu, \"rect\": [%ld, %ld, %ld, %ld], \"visible\": %s}",
                first ? "" : ",\n ", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)), pid,
-               Json(title).c_str(), Json(className).c_str(),
+               GetDlgCtrlID(hwnd), Json(title).c_str(), Json(className).c_str(),
                static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)),
                static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_EXSTYLE)),
                rect.left, rect.top, rect.right, rect.bottom, IsWindowVisible(hwnd) ? "true" : "false");
@@ -99,6 +99,13 @@ int ListWindows(DWORD pidFilter)
     }
     printf("]\n");
     return 0;
+}
+
+int ListWindows(DWORD pidFilter)
+{
+    std::vector<HWND> windows;
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return PrintWindows(windows, pidFilter);
 }
 
 struct TitleSearch
@@ -261,29 +268,12 @@ int Tooltips(HWND window)
     });
 }
 
-// The child windows of a window, all levels: hwnd, id, class, text, rect, visible.
+// The child windows of a window, all levels, described as top-level windows are.
 int Children(HWND parent)
 {
     std::vector<HWND> children;
     EnumChildWindows(parent, &CollectWindow, reinterpret_cast<LPARAM>(&children));
-    printf("[");
-    bool first = true;
-    for (const HWND hwnd : children)
-    {
-        wchar_t text[512] = {}, className[256] = {};
-        GetWindowTextW(hwnd, text, 512);
-        GetClassNameW(hwnd, className, 256);
-        RECT rect{};
-        GetWindowRect(hwnd, &rect);
-        printf("%s{\"hwnd\": %llu, \"id\": %d, \"class\": %s, \"text\": %s, \"rect\": [%ld, %ld, %ld, %ld], "
-               "\"visible\": %s}",
-               first ? "" : ",\n ", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)),
-               GetDlgCtrlID(hwnd), Json(className).c_str(), Json(text).c_str(), rect.left, rect.top, rect.right,
-               rect.bottom, IsWindowVisible(hwnd) ? "true" : "false");
-        first = false;
-    }
-    printf("]\n");
-    return 0;
+    return PrintWindows(children, 0);
 }
 
 // The opacity of a layered window, or null when it has none set.
