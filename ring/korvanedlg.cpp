@@ -22,6 +22,7 @@ constexpr UINT kPaintTimerPeriodMs = 50;
 // WM_MOUSEACTIVATE keeps the focus with the program being typed into; WM_DESTROY lets go of the
 // images while GDI+ still runs.
 BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
+    ON_MESSAGE(WM_SYSCOMMAND, &CKorvaneDlg::OnSysCommand)
     ON_MESSAGE(WM_PAINT, &CKorvaneDlg::OnPaint)
     ON_MESSAGE(WM_QUERYDRAGICON, &CKorvaneDlg::OnQueryDragIcon)
     ON_MESSAGE(WM_LBUTTONDOWN, &CKorvaneDlg::OnLButtonDown)
@@ -30,7 +31,15 @@ BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_MESSAGE(WM_CREATE, &CKorvaneDlg::OnCreate)
     ON_COMMAND(ID_CLOSE, &CKorvaneDlg::OnCancel)
     ON_COMMAND(ID_EXIT, &CKorvaneDlg::OnCancel)
+    ON_COMMAND(ID_OPTION, &CKorvaneDlg::OnOption)
+    ON_COMMAND(ID_HELP_FILE, &CKorvaneDlg::OpenHelpFile)
+    ON_COMMAND(ID_ABOUT, &CKorvaneDlg::OnAbout)
+    ON_COMMAND(ID_OPEN_WEB_SITE, &CKorvaneDlg::OnOpenWebSite)
+    ON_COMMAND(ID_CONTACT_SUPPORT, &CKorvaneDlg::OnContactSupport)
+    ON_COMMAND(ID_CHECK_FOR_UPDATES, &CKorvaneDlg::OnCheckForUpdates)
+    ON_COMMAND(ID_REPORT_ERROR, &CKorvaneDlg::OnReportError)
     ON_COMMAND(ID_TURN_ON, &CKorvaneDlg::OnTurnOn)
+    ON_MESSAGE(WM_CONTEXTMENU, &CKorvaneDlg::OnContextMenu)
     ON_MESSAGE(WM_ERASEBKGND, &CKorvaneDlg::OnEraseBkgnd)
     ON_MESSAGE(WM_MOUSEACTIVATE, &CKorvaneDlg::OnMouseActivate)
     ON_MESSAGE(WM_DESTROY, &CKorvaneDlg::OnDestroy)
@@ -100,7 +109,12 @@ BOOL CKorvaneDlg::OnInitDialog()
         ReadKeys(keyFile);
     }
 
-    // The tray icon is set up here once it exists.
+    // The icon is shown whatever the settings say: the tray menu is the only way to the
+    // program's commands.
+    m_trayIcon.SetName(WideToUtf8(g_strAppName.str()).c_str());
+    m_trayIcon.SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)), true);
+    m_trayIcon.SetVisible(true);
+    m_trayIcon.m_pfnCallback = &OnTrayNotify;
 
     PlaceWindow();
     ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);

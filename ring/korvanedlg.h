@@ -7,6 +7,7 @@
 #include "korvane_config.h"
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
+#include "trayicon.h"
 #include "treepropsheet.h"
 
 #include <windows.h>
@@ -14,6 +15,9 @@
 
 #include <memory>
 #include <string>
+
+// The tray icon's callback: its right-button release shows the tray menu at the cursor.
+void OnTrayNotify(CTrayIcon* icon, UINT mouseMessage);
 
 class CKorvaneDlg : public CDialog, public CKorvaneSettings
 {
@@ -61,9 +65,18 @@ private:
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
     void OnTurnOn();
+    void OnOption();
+    void OpenHelpFile();
+    void OnOpenWebSite();
+    void OnContactSupport();
+    void OnReportError();
+    void OnCheckForUpdates();
+    void OnAbout();
 
-    // The tray icon comes first here.
+    CTrayIcon m_trayIcon;
     // The options: General, Theme, On-Screen Keyboard and Sounds in a tree, OK and Cancel only.
     TreePropSheet::CTreePropSheet m_sheetOptions{L"Preferences"};
     float m_fLastPointerX = 0;

@@ -3,7 +3,7 @@
 # backgrounds and the centre picture. Each picture is drawn at a multiple of its size and boxed
 # down, so edges are anti-aliased; every PNG is 32-bit RGBA, transparent outside its round shape.
 #
-#   scripts/make-artwork.sh [icon|clock|keys|logo|preview|check|all]   (default: all)
+#   scripts/make-artwork.sh [icon|clock|keys|logo|menu|about|preview|check|all]   (default: all)
 #
 # Needs ImageMagick 6 (Debian package imagemagick). The outputs are committed; run this again
 # after changing a colour or a size below. "preview" composes build/artwork/preview-*.png the way
@@ -382,6 +382,53 @@ make_preview() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# Tray-menu pictures: 16 x 16, 24 bits, on white, which the menu draws transparent. Near-white
+# edge pixels become white, so no pale fringe shows on the menu's own colour.
+menu_picture() { # <out> <mvg>
+  S=4
+  "$IM" -size 64x64 xc:white -stroke none -draw "$(at) $2" -filter box -resize 16x16! \
+        -fuzz 4% -fill white -opaque white -alpha off -type TrueColor BMP3:"$1"
+}
+
+make_menu() {
+  local m="$top/resources/menu" paper="'#f1efe2'"
+  mkdir -p "$m"
+  menu_picture "$m/option.bmp" "fill $paper stroke '#5a6b7d' stroke-width 1 rectangle 2.5,1.5 11.5,14.5
+      stroke '#9aa8b6' line 4.5,4.5 9.5,4.5 line 4.5,7 9.5,7 line 4.5,9.5 8,9.5 line 4.5,12 7,12 stroke none
+      push graphic-context translate 11.5,8.5 rotate 35
+        fill '#f2b632' rectangle -1.6,-6 1.6,3.5 fill '#e8553e' rectangle -1.6,-7.5 1.6,-6
+        fill '#3a3a3a' polygon -1.6,3.5 1.6,3.5 0,6.5
+      pop graphic-context"
+  menu_picture "$m/help.bmp" "fill '#2a6fd6' $(circle 8 8 7.2)
+      fill white font Helvetica-Bold font-size 12.5 text 4.6,12.6 '?'"
+  menu_picture "$m/website.bmp" "fill '#c0392b' polygon 0.8,8.2 8,1.5 15.2,8.2
+      fill '#e9d8a6' stroke '#7a5c3a' stroke-width 1 rectangle 3.5,7.5 12.5,14.5 stroke none
+      fill '#7a5c3a' rectangle 7,10 9.5,14.5 fill '#6fb7e8' rectangle 4.8,9 6.3,10.5"
+  menu_picture "$m/support.bmp" "fill $paper stroke '#6b5b3e' stroke-width 1 rectangle 1.5,3.5 14.5,12.5
+      fill none polyline 1.5,3.5 8,9 14.5,3.5"
+  menu_picture "$m/report.bmp" "fill '#2d3a4a' rectangle 1,1.5 15,11.5 fill '#cfe6f7' rectangle 2.5,3 13.5,10
+      fill '#5a6b7d' rectangle 6.5,11.5 9.5,13 rectangle 4,13 12,14.5
+      stroke '#1d7a36' stroke-width 0.7 line 5,5 11,8 line 5,8 11,5 line 8,3.6 8,4.6 stroke none
+      fill '#2fa84f' ellipse 8,6.6 2.1,2.6 0,360 fill '#1d7a36' $(circle 8 4.2 1)"
+  menu_picture "$m/updates.bmp" "fill '#3b8fd9' $(circle 7 7 6.3)
+      fill none stroke '#bfe0ff' stroke-width 0.8 ellipse 7,7 2.8,6.3 0,360 line 0.7,7 13.3,7
+      line 1.8,3.8 12.2,3.8 line 1.8,10.2 12.2,10.2 stroke none
+      fill '#f28c28' stroke '#b35c0f' stroke-width 0.6 polygon 10.8,6.5 14.2,6.5 14.2,10.5 16,10.5 12.5,15.2 9,10.5 10.8,10.5"
+  menu_picture "$m/exit.bmp" "stroke '#d62d20' stroke-width 3.2 stroke-linecap round
+      line 3.5,3.5 12.5,12.5 line 12.5,3.5 3.5,12.5"
+  # The program's logo badge: the icon's own 16 px picture.
+  "$IM" "$top/resources/Korvane.ico[3]" -background white -alpha remove -alpha off \
+        -fuzz 4% -fill white -opaque white -type TrueColor BMP3:"$m/about.bmp"
+}
+
+# The About box's side picture, 164 x 314, 24 bits: the icon's ring and face on the key blue.
+make_about() {
+  "$IM" -size 164x314 gradient:'#4fb0f5'-'#0b3a70' \
+        \( "$top/resources/Korvane.ico[0]" -resize 128x128 \) -geometry +18+60 -compose over -composite \
+        -alpha off -type TrueColor BMP3:"$top/resources/about.bmp"
+}
+
+# ---------------------------------------------------------------------------------------------
 check() {
   local bad=0 f w h got sizes
   sizes=$("$IDENTIFY" -format '%wx%h ' "$top/resources/Korvane.ico" 2>/dev/null || true)
@@ -407,6 +454,12 @@ assets/Background/BK.png 48 48
 assets/Background/BKHot.png 48 48
 assets/Background/KorvLogo.png 64 64
 EOF
+  for f in option help website support report updates exit about; do
+    got="$("$IDENTIFY" -format "%wx%h %[fx:p{0,0}.r==1 && p{0,0}.g==1 && p{0,0}.b==1]" "$top/resources/menu/$f.bmp" 2>/dev/null || true) bits$(od -An -tu2 -j28 -N2 "$top/resources/menu/$f.bmp" 2>/dev/null | tr -d " ")"
+    [ "$got" = "16x16 1 bits24" ] || { echo "check: resources/menu/$f.bmp is '$got', expected 16x16 on white" >&2; bad=1; }
+  done
+  got=$("$IDENTIFY" -format '%wx%h' "$top/resources/about.bmp" 2>/dev/null || true)
+  [ "$got" = "164x314" ] || { echo "check: resources/about.bmp is '$got'" >&2; bad=1; }
   ((bad == 0)) && echo "check: all artwork present"
   return $bad
 }
@@ -417,8 +470,10 @@ case $part in
   clock) mkdir -p "$clock"; clock_trad; clock_slate ;;
   keys) make_keys ;;
   logo) make_logo ;;
+  menu) make_menu ;;
+  about) make_about ;;
   preview) make_preview ;;
   check) check ;;
-  all) make_icon; mkdir -p "$clock"; clock_trad; clock_slate; make_keys; make_logo; check ;;
-  *) echo "usage: $0 [icon|clock|keys|logo|preview|check|all]" >&2; exit 2 ;;
+  all) make_icon; mkdir -p "$clock"; clock_trad; clock_slate; make_keys; make_logo; make_menu; make_about; check ;;
+  *) echo "usage: $0 [icon|clock|keys|logo|menu|about|preview|check|all]" >&2; exit 2 ;;
 esac

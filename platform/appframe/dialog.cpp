@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include "winapp.h"
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
     ON_COMMAND(IDOK, &CDialog::OnOK)
@@ -10,7 +12,11 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 
 INT_PTR CDialog::DoModal()
 {
-    const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+    // Without a parent of its own, the program's main window owns the dialog, which therefore
+    // stays above it (also when the main window is topmost) and keeps it disabled while it runs.
+    const CWinApp* app = AfxGetApp();
+    const CWnd* parent = m_pParentWnd ? m_pParentWnd : app ? app->m_pMainWnd : nullptr;
+    const HWND owner = parent && parent != this ? parent->m_hWnd : nullptr;
     m_bContinueModal = true;
     m_nModalResult = -1;
     {
@@ -20,6 +26,9 @@ INT_PTR CDialog::DoModal()
     }
     if (!m_hWnd)
         return -1;
+    // A modal dialog is shown even when its template does not ask for it.
+    if (!IsWindowVisible(m_hWnd))
+        ShowWindow(SW_SHOWNORMAL);
     if (owner)
         EnableWindow(owner, FALSE);
 

@@ -1,9 +1,39 @@
 #pragma once
-// The state behind the library's exports: the feed address and the HTTP session of the checks.
+// The state behind the library's exports: the feed address, the HTTP session of the checks, and
+// the interactive check, which fetches the feed, compares its newest version with the running
+// program's and tells the user. It never downloads or runs an installer: a newer version is
+// offered as its web page, opened in the browser at the user's request.
+#include "appcast.h"
+
 #include <windows.h>
 #include <winhttp.h>
+
 #include <memory>
 #include <string>
+
+struct UpdateAnswer
+{
+    enum Outcome
+    {
+        upToDate,
+        newerVersion,
+        unavailable,   // no feed could be fetched or read
+        insecure,      // the feed's address is not https, so it was not fetched
+    };
+    Outcome outcome = unavailable;
+    std::string runningVersion;
+    AppcastItem newest;
+};
+
+// What a fetched feed says to a program of this version.
+UpdateAnswer AnswerFromFeed(const std::string& feed, const std::string& runningVersion);
+// The running program's file version, "a.b.c.d"; empty without a version resource.
+std::string RunningProgramVersion();
+// Fetches the feed at url through the session and answers; blocks for as long as the network
+// takes (bounded timeouts). Only an https address is fetched.
+UpdateAnswer CheckFeed(const std::string& url, HINTERNET session);
+// The message box of an answer; Yes on a newer version opens its page.
+void ShowUpdateAnswer(const UpdateAnswer& answer);
 
 class CUpdateChecker
 {
@@ -12,6 +42,9 @@ public:
     // Opens the HTTP session once; opening it makes no connection.
     void Init();
     void Cleanup();
+    // Starts a check on a thread of its own, which shows the answer; a check already running
+    // makes this do nothing.
+    void CheckWithUi();
 
     const std::string& AppcastUrl() const { return m_appcastUrl; }
     HINTERNET Session() const { return m_session.get(); }

@@ -17,6 +17,11 @@ void __cdecl win_sparkle_init(void)
     g_checker.Init();
 }
 
+void __cdecl win_sparkle_check_update_with_ui(void)
+{
+    g_checker.CheckWithUi();
+}
+
 void __cdecl win_sparkle_cleanup(void)
 {
     g_checker.Cleanup();

@@ -49,6 +49,14 @@ Desktop
     .foreground(hwnd=None) -> hwnd                         the foreground window; with hwnd, first
                                                            brings that window there
     .key_down(vk) -> bool                                  whether the key is down for the system
+    .popup_menus(program) -> [window]                      the program's open popup menus (class "#32768")
+    .menu_items(hwnd) -> [{"id", "type", "state", "submenu", "data", "rect", "text"}]
+                                                           items of an open popup menu, rect on the screen
+    .tooltips(hwnd) -> [{"text", "rect"}]                  tools of the tooltips serving a window
+                                                           (the shell's tray: one per icon)
+    .children(hwnd) -> [window]                            child windows, all levels, as .windows()
+                                                           describes them, with their control "id"
+    .opacity(hwnd) -> 0..255 or None                       a layered window's opacity
     .control(hwnd, id) -> hwnd                             the window's descendant with that control id
     .text(hwnd) -> str, .set_text(hwnd, text)              WM_GETTEXT, WM_SETTEXT
     .click(hwnd)                                           clicks a button (posted)
@@ -72,6 +80,8 @@ TypingTarget (a Program)
     .system_keys() -> [("down" | "up", vk)]   every key event of the system, to whichever window
     .take_foreground(timeout=PATIENCE) -> bool
 move_pointer(x, y)            moves the X pointer (xdotool); GetCursorPos follows within ~20 ms
+click_at(x, y, button=1, repeat=1)
+                              moves the X pointer there and clicks (xdotool; 3 is the right button)
 wait_for(probe, timeout, interval=0.05, what="") -> the first truthy result of probe()
 wait_for_file(path, timeout=PATIENCE) -> path
 PATIENCE                      how long a scenario waits for an effect before it fails
@@ -148,6 +158,13 @@ def wait_for_file(path, timeout=PATIENCE):
 
 def move_pointer(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, env=ENV)
+
+
+def click_at(x, y, button=1, repeat=1):
+    move_pointer(x, y)
+    # A pointer that has just arrived may not have been seen yet by the window under it.
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "click", "--repeat", str(repeat), str(button)], check=True, env=ENV)
 
 
 class Program:
@@ -292,6 +309,20 @@ class Desktop:
     def key_down(self, vk):
         return self._inspect("keydown", vk)
 
+    def popup_menus(self, program):
+        return [w for w in self.windows(program) if w["class"] == "#32768" and w["visible"]]
+
+    def menu_items(self, hwnd):
+        return self._inspect("popupmenu", hwnd)
+
+    def tooltips(self, hwnd):
+        return self._inspect("tooltips", hwnd)
+
+    def children(self, hwnd):
+        return self._inspect("children", hwnd)
+
+    def opacity(self, hwnd):
+        return self._inspect("opacity", hwnd)
     def control(self, hwnd, control_id):
         return self._inspect("control", hwnd, control_id)
 

@@ -1,3 +1,5 @@
 korv_add_unit_test(shell_tests SOURCES gdiplussession_test.cpp LIBS korv_shell)
 korv_add_unit_test(resources_tests SOURCES resources_test.cpp LIBS korv_common korvane_version)
 add_dependencies(resources_tests Korvane)
+korv_add_unit_test(trayicon_tests SOURCES trayicon_test.cpp LIBS korv_tray)
+korv_add_unit_test(fadedialog_tests SOURCES fadedialog_test.cpp fixtures/appframe_dialog.rc LIBS korv_about)

@@ -1,3 +1,4 @@
+#include "appcast.h"
 #include "updatechecker.h"
 #include "winsparkle.h"
 #include <gtest/gtest.h>
@@ -50,6 +51,89 @@ TEST(CUpdateChecker, InitAndCleanupInAnyOrder)
     EXPECT_NE(checker.Session(), nullptr) << "init after cleanup prepares again";
 }
 
+namespace {
+
+std::string Feed(const std::string& items)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+           "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
+           "<channel><title>Korvane</title><link>https://korvane.invalid/</link>" + items + "</channel></rss>";
+}
+
+}  // namespace
+
+TEST(Appcast, VersionsCompareAsNumbersPartByPart)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"1.0.0.0", "1.0.0.0", 0}, {"1.0", "1.0.0.0", 0},  {"1.10", "1.9", 1},     {"1.9.9", "2", -1},
+        {"1.0.1", "1.0", 1},       {"2.0beta", "2.0", 0},  {"1.0.0.1", "1.0.0.0", 1}, {"", "0", 0},
+        {"10.0", "9.99.99", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(CompareVersions(c.a, c.b), c.order);
+        EXPECT_EQ(CompareVersions(c.b, c.a), -c.order);
+    }
+}
+
+TEST(Appcast, TheNewestItemIsTheHighestVersionWithItsPage)
+{
+    AppcastItem newest;
+    ASSERT_TRUE(ReadNewestItem(Feed(
+        "<item><title>1.2</title><link>https://korvane.invalid/1.2</link>"
+        "<enclosure url=\"https://korvane.invalid/1.2.exe\" sparkle:version=\"1.2.0\"/></item>"
+        "<item><title>1.10</title><sparkle:releaseNotesLink>https://korvane.invalid/notes/1.10</sparkle:releaseNotesLink>"
+        "<enclosure url=\"https://korvane.invalid/1.10.exe\" sparkle:version=\"1.10.0\"/></item>"
+        "<item><title>no version</title><link>https://korvane.invalid/x</link></item>"), newest));
+    EXPECT_EQ(newest.version, "1.10.0");
+    EXPECT_EQ(newest.page, "https://korvane.invalid/notes/1.10") << "the installer is never the page";
+
+    ASSERT_TRUE(ReadNewestItem(Feed("<item><sparkle:version>3.1</sparkle:version>"
+                                    "<enclosure url=\"https://korvane.invalid/3.1.exe\"/></item>"), newest));
+    EXPECT_EQ(newest.version, "3.1");
+    EXPECT_EQ(newest.page, "https://korvane.invalid/") << "without a page of its own, the channel's";
+
+    for (const std::string& broken : {std::string(""), std::string("<html><body>Not found</body></html>"),
+                                      Feed(""), Feed("<item><title>unversioned</title></item>"),
+                                      Feed("<item><enclosure sparkle:version=\"latest\"/></item>"),
+                                      Feed("<item><title>cut off")})
+        EXPECT_FALSE(ReadNewestItem(broken, newest)) << broken;
+}
+
+TEST(Appcast, AnswersCompareTheFeedWithTheRunningVersion)
+{
+    const std::string feed = Feed("<item><link>https://korvane.invalid/1.4</link>"
+                                  "<enclosure sparkle:version=\"1.4.4476.32443\"/></item>");
+    EXPECT_EQ(AnswerFromFeed(feed, "1.4.4476.32442").outcome, UpdateAnswer::newerVersion);
+    EXPECT_EQ(AnswerFromFeed(feed, "1.4.4476.32443").outcome, UpdateAnswer::upToDate);
+    EXPECT_EQ(AnswerFromFeed(feed, "2.0.0.0").outcome, UpdateAnswer::upToDate);
+    EXPECT_EQ(AnswerFromFeed("garbage", "1.0.0.0").outcome, UpdateAnswer::unavailable);
+    const UpdateAnswer newer = AnswerFromFeed(feed, "1.0.0.0");
+    EXPECT_EQ(newer.newest.page, "https://korvane.invalid/1.4");
+    EXPECT_EQ(newer.runningVersion, "1.0.0.0");
+}
+
+TEST(Appcast, OnlyHttpsFeedsAreFetched)
+{
+    for (const char* url : {"https://korvane.invalid/files/krvupdate.xml", "HTTPS://korvane.invalid/feed.xml"})
+        EXPECT_TRUE(IsSecureFeedUrl(url)) << url;
+    for (const char* url : {"http://korvane.invalid/files/krvupdate.xml", "file:///C:/feed.xml", "ftp://korvane.invalid/f",
+                            "https://", "korvane.invalid/feed.xml", ""})
+        EXPECT_FALSE(IsSecureFeedUrl(url)) << url;
+
+    CUpdateChecker checker;
+    checker.Init();
+    const UpdateAnswer answer = CheckFeed("http://127.0.0.1:9/files/krvupdate.xml", checker.Session());
+    EXPECT_EQ(answer.outcome, UpdateAnswer::insecure);
+    EXPECT_EQ(answer.runningVersion, "") << "the test program has no version resource";
+}
+
 TEST(WinSparkleDll, ExportsTheCheckerCalls)
 {
     const std::wstring path = ProgramFolder() + L"\\WinSparkle.dll";
@@ -61,6 +145,7 @@ TEST(WinSparkleDll, ExportsTheCheckerCalls)
         reinterpret_cast<void*>(GetProcAddress(library, "win_sparkle_init")));
     auto cleanup = reinterpret_cast<decltype(&win_sparkle_cleanup)>(
         reinterpret_cast<void*>(GetProcAddress(library, "win_sparkle_cleanup")));
+    EXPECT_NE(GetProcAddress(library, "win_sparkle_check_update_with_ui"), nullptr);
     ASSERT_NE(setUrl, nullptr);
     ASSERT_NE(init, nullptr);
     ASSERT_NE(cleanup, nullptr);

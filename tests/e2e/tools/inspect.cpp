@@ -15,6 +15,11 @@
 //   inspect.exe kill PID                   ends a process
 //   inspect.exe foreground [HWND]          the foreground window; with HWND, first brings it there
 //   inspect.exe keydown VK                 whether the key is down for the system (GetAsyncKeyState)
+//   inspect.exe popupmenu HWND             items of an open popup menu window (through inspect_hook.dll)
+//   inspect.exe tooltips HWND              texts and screen rectangles of the tooltips serving a window
+//                                          (through inspect_hook.dll)
+//   inspect.exe children HWND              child windows of a window, all levels
+//   inspect.exe opacity HWND               a layered window's opacity, or null
 //   inspect.exe control HWND ID            the hwnd of the window's descendant with that control id
 //   inspect.exe text HWND                  a window's text (WM_GETTEXT)
 //   inspect.exe settext HWND TEXT          sets a window's text (WM_SETTEXT)
@@ -67,10 +72,10 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
-int ListWindows(DWORD pidFilter)
+// Prints windows as a JSON array: hwnd, pid, control id, title, class, style, exstyle, rect,
+// visible; only those of one process when pidFilter is set.
+int PrintWindows(const std::vector<HWND>& windows, DWORD pidFilter)
 {
-    std::vector<HWND> windows;
-    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
     printf("[");
     bool first = true;
     for (const HWND hwnd : windows)
@@ -84,10 +89,10 @@ int ListWindows(DWORD pidFilter)
         GetClassNameW(hwnd, className, 256);
         RECT rect{};
         GetWindowRect(hwnd, &rect);
-        printf("%s{\"hwnd\": %llu, \"pid\": %lu, \"title\": %s, \"class\": %s, \"style\": %lu, "
+        printf("%s{\"hwnd\": %llu, \"pid\": %lu, \"id\": %d, \"title\": %s, \"class\": %s, \"style\": %lu, "
                "\"exstyle\": %lu, \"rect\": [%ld, %ld, %ld, %ld], \"visible\": %s}",
                first ? "" : ",\n ", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)), pid,
-               Json(title).c_str(), Json(className).c_str(),
+               GetDlgCtrlID(hwnd), Json(title).c_str(), Json(className).c_str(),
                static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)),
                static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_EXSTYLE)),
                rect.left, rect.top, rect.right, rect.bottom, IsWindowVisible(hwnd) ? "true" : "false");
@@ -95,6 +100,13 @@ int ListWindows(DWORD pidFilter)
     }
     printf("]\n");
     return 0;
+}
+
+int ListWindows(DWORD pidFilter)
+{
+    std::vector<HWND> windows;
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return PrintWindows(windows, pidFilter);
 }
 
 struct TitleSearch
@@ -127,10 +139,10 @@ int FindWindowOf(DWORD pid, const wchar_t* title)
     return 0;
 }
 
-struct MenuReply
+struct HookReply
 {
     bool received = false;
-    bool hasMenu = false;
+    bool found = false;
     std::wstring lines;
 };
 
@@ -138,22 +150,24 @@ LRESULT CALLBACK ReplyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message == WM_COPYDATA)
     {
-        auto* reply = reinterpret_cast<MenuReply*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        auto* reply = reinterpret_cast<HookReply*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         reply->received = true;
-        reply->hasMenu = data->dwData != 0;
+        reply->found = data->dwData != 0;
         reply->lines.assign(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
         return TRUE;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-int SystemMenu(HWND target)
+// Loads inspect_hook.dll into the thread of target, posts the registered query message to target
+// (wParam: a reply window of ours) and waits for the hook's WM_COPYDATA answer.
+bool AskInsideProcess(HWND target, const wchar_t* query, HookReply& reply)
 {
     DWORD pid = 0;
     const DWORD thread = GetWindowThreadProcessId(target, &pid);
     if (!thread)
-        return fprintf(stderr, "inspect: no such window\n"), 1;
+        return fprintf(stderr, "inspect: no such window\n"), false;
 
     wchar_t hookPath[MAX_PATH];
     GetModuleFileNameW(nullptr, hookPath, MAX_PATH);
@@ -161,7 +175,7 @@ int SystemMenu(HWND target)
     const HMODULE hookModule = LoadLibraryW(hookPath);
     const auto hookProc = hookModule ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hookModule, "GetMessageHook"))) : nullptr;
     if (!hookProc)
-        return fprintf(stderr, "inspect: inspect_hook.dll not loaded\n"), 1;
+        return fprintf(stderr, "inspect: inspect_hook.dll not loaded\n"), false;
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &ReplyProc;
@@ -170,13 +184,12 @@ int SystemMenu(HWND target)
     RegisterClassW(&windowClass);
     const HWND replyWindow = CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                            nullptr, windowClass.hInstance, nullptr);
-    MenuReply reply;
     SetWindowLongPtrW(replyWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&reply));
 
     const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, hookProc, hookModule, thread);
     if (!hook)
-        return fprintf(stderr, "inspect: hook failed (%lu)\n", GetLastError()), 1;
-    PostMessageW(target, RegisterWindowMessageW(L"KorvBenchSystemMenu"), reinterpret_cast<WPARAM>(replyWindow), 0);
+        return fprintf(stderr, "inspect: hook failed (%lu)\n", GetLastError()), false;
+    PostMessageW(target, RegisterWindowMessageW(query), reinterpret_cast<WPARAM>(replyWindow), 0);
     const ULONGLONG deadline = GetTickCount64() + 5000;
     while (!reply.received && GetTickCount64() < deadline)
     {
@@ -187,23 +200,92 @@ int SystemMenu(HWND target)
     }
     UnhookWindowsHookEx(hook);
     if (!reply.received)
-        return fprintf(stderr, "inspect: no answer from the window\n"), 1;
-    if (!reply.hasMenu)
-        return printf("null\n"), 0;
+        return fprintf(stderr, "inspect: no answer from the window\n"), false;
+    return true;
+}
 
+// The tab-separated fields of each line of a hook's answer.
+std::vector<std::vector<std::wstring>> ReplyFields(const std::wstring& lines)
+{
+    std::vector<std::vector<std::wstring>> rows;
+    size_t start = 0;
+    for (size_t end; (end = lines.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+    {
+        std::vector<std::wstring> fields;
+        const std::wstring line = lines.substr(start, end - start);
+        size_t from = 0;
+        for (size_t tab; (tab = line.find(L'\t', from)) != std::wstring::npos; from = tab + 1)
+            fields.push_back(line.substr(from, tab - from));
+        fields.push_back(line.substr(from));
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// Asks the hook inside target's process and prints its answer as a JSON array, one object a
+// line of the answer; "null" when the hook found nothing to read.
+int PrintAnswer(HWND target, const wchar_t* query, void (*printObject)(const std::vector<std::wstring>& fields))
+{
+    HookReply reply;
+    if (!AskInsideProcess(target, query, reply))
+        return 1;
+    if (!reply.found)
+        return printf("null\n"), 0;
     printf("[");
     bool first = true;
-    size_t start = 0;
-    for (size_t end; (end = reply.lines.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+    for (const auto& fields : ReplyFields(reply.lines))
     {
-        const std::wstring line = reply.lines.substr(start, end - start);
-        const size_t tab1 = line.find(L'\t'), tab2 = line.find(L'\t', tab1 + 1);
-        printf("%s{\"id\": %ls, \"type\": %ls, \"text\": %s}", first ? "" : ", ",
-               line.substr(0, tab1).c_str(), line.substr(tab1 + 1, tab2 - tab1 - 1).c_str(),
-               Json(line.substr(tab2 + 1)).c_str());
+        printf(first ? "" : ",\n ");
+        printObject(fields);
         first = false;
     }
     printf("]\n");
+    return 0;
+}
+
+int SystemMenu(HWND target)
+{
+    return PrintAnswer(target, L"KorvBenchSystemMenu", [](const std::vector<std::wstring>& f) {
+        printf("{\"id\": %ls, \"type\": %ls, \"text\": %s}", f[0].c_str(), f[1].c_str(), Json(f[2]).c_str());
+    });
+}
+
+// The items of an open popup menu (a window of class "#32768"), read inside its process.
+int PopupMenu(HWND popup)
+{
+    return PrintAnswer(popup, L"KorvBenchPopupMenu", [](const std::vector<std::wstring>& f) {
+        printf("{\"id\": %ls, \"type\": %ls, \"state\": %ls, \"submenu\": %ls, \"data\": %ls, \"rect\": [%ls], "
+               "\"text\": %s}",
+               f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str(), f[4].c_str(), f[5].c_str(), Json(f[6]).c_str());
+    });
+}
+
+// The tools of the tooltip controls that serve a window (the shell's tray window serves one per
+// icon), read inside its process: their texts and screen rectangles.
+int Tooltips(HWND window)
+{
+    return PrintAnswer(window, L"KorvBenchTooltip", [](const std::vector<std::wstring>& f) {
+        printf("{\"text\": %s, \"rect\": [%ls]}", Json(f[0]).c_str(), f[1].c_str());
+    });
+}
+
+// The child windows of a window, all levels, described as top-level windows are.
+int Children(HWND parent)
+{
+    std::vector<HWND> children;
+    EnumChildWindows(parent, &CollectWindow, reinterpret_cast<LPARAM>(&children));
+    return PrintWindows(children, 0);
+}
+
+// The opacity of a layered window, or null when it has none set.
+int Opacity(HWND window)
+{
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) ||
+        !GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) || !(flags & LWA_ALPHA))
+        return printf("null\n"), 0;
+    printf("%u\n", alpha);
     return 0;
 }
 
@@ -423,6 +505,14 @@ int wmain(int argc, wchar_t** argv)
         return Foreground(argc == 3 ? Window(argv[2]) : nullptr);
     if (command == L"keydown" && argc == 3)
         return KeyDown(static_cast<int>(Number(argv[2])));
+    if (command == L"popupmenu" && argc == 3)
+        return PopupMenu(Window(argv[2]));
+    if (command == L"tooltips" && argc == 3)
+        return Tooltips(Window(argv[2]));
+    if (command == L"children" && argc == 3)
+        return Children(Window(argv[2]));
+    if (command == L"opacity" && argc == 3)
+        return Opacity(Window(argv[2]));
     if (command == L"control" && argc == 4)
         return FindControl(Window(argv[2]), static_cast<int>(Number(argv[3])));
     if (command == L"text" && argc == 3)
@@ -445,6 +535,7 @@ int wmain(int argc, wchar_t** argv)
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
                     "       foreground [HWND] | keydown VK | control HWND ID | text HWND |\n"
                     "       settext HWND TEXT | click HWND | items HWND | select HWND INDEX |\n"
-                    "       treeselect HWND INDEX | files PATTERN | visible HWND\n");
+                    "       treeselect HWND INDEX | files PATTERN | visible HWND | popupmenu HWND |\n"
+                    "       tooltips HWND | children HWND | opacity HWND\n");
     return 2;
 }

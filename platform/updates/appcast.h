@@ -1,0 +1,23 @@
+#pragma once
+// The parts of an update check that need no network: reading the feed and comparing versions.
+#include <string>
+
+// The newest release a feed announces.
+struct AppcastItem
+{
+    std::string version;   // the machine-readable version, "1.2.0.7"
+    std::string page;      // the release's page for people (never the installer itself); may be empty
+};
+
+// Reads an appcast (RSS with the sparkle namespace) and picks the item with the highest version,
+// taken from the enclosure's sparkle:version, or the item's own <sparkle:version>. False when the
+// text is no feed or announces no versioned item.
+bool ReadNewestItem(const std::string& feed, AppcastItem& newest);
+
+// Compares dotted versions part by part as numbers ("1.10" > "1.9"); missing parts count as 0 and
+// a part's text after its digits is ignored. Negative, 0 or positive, as strcmp.
+int CompareVersions(const std::string& a, const std::string& b);
+
+// Only an https address is fetched: a plain feed could be changed on its way to announce a page
+// of anyone's choosing.
+bool IsSecureFeedUrl(const std::string& url);

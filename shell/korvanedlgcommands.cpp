@@ -1,0 +1,118 @@
+// The ring window's commands: the tray menu and the plain context menu, the options, help, the
+// web and mail links, the update check and the About box.
+#include "korvanedlg.h"
+
+#include "aboutdlg.h"
+#include "appstrings.h"
+#include "bcmenu.h"
+#include "korvane_ids.h"
+#include "programfolder.h"
+#include "settingsvalues.h"
+#include "text.h"
+#include "winsparkle.h"
+
+#include <htmlhelp.h>
+#include <windowsx.h>
+#include <shellapi.h>
+
+namespace {
+
+// The tray menu's pictures, attached in this order.
+constexpr struct
+{
+    UINT command;
+    UINT bitmap;
+} kMenuPictures[] = {
+    {ID_OPTION, IDB_MENU_OPTION},       {ID_ABOUT, IDB_MENU_ABOUT},
+    {ID_EXIT, IDB_MENU_EXIT},           {ID_HELP_FILE, IDB_MENU_HELP},
+    {ID_OPEN_WEB_SITE, IDB_MENU_WEB_SITE}, {ID_CONTACT_SUPPORT, IDB_MENU_SUPPORT},
+    {ID_REPORT_ERROR, IDB_MENU_REPORT}, {ID_CHECK_FOR_UPDATES, IDB_MENU_UPDATES},
+};
+
+void OpenLink(const CString& link) { ShellExecuteW(nullptr, L"open", link, nullptr, nullptr, SW_SHOWNORMAL); }
+
+}  // namespace
+
+void OnTrayNotify(CTrayIcon*, UINT mouseMessage)
+{
+    // Left clicks and double clicks do nothing.
+    if (mouseMessage != WM_RBUTTONUP)
+        return;
+    const CWnd* window = AfxGetApp()->m_pMainWnd;
+    if (!window)
+        return;
+    // The menu closes as usual when the user clicks elsewhere only if its owner is in front.
+    SetForegroundWindow(window->m_hWnd);
+    POINT cursor;
+    if (!GetCursorPos(&cursor))
+        return;
+    BCMenu menu;
+    if (!menu.LoadMenu(IDR_TRAY_MENU))
+        return;
+    menu.SetBitmapBackground(RGB(255, 255, 255));
+    for (const auto& picture : kMenuPictures)
+        menu.ModifyODMenu(nullptr, picture.command, picture.bitmap);
+    const HMENU popup = menu.GetSubMenu(0);
+    if (g_bTurnedOn)
+        CheckMenuItem(popup, ID_TURN_ON, MF_BYCOMMAND | MF_CHECKED);
+    menu.TrackPopupMenu(popup, 0, cursor.x, cursor.y, window->m_hWnd);
+}
+
+LRESULT CKorvaneDlg::OnContextMenu(WPARAM, LPARAM lParam)
+{
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    // (-1, -1): asked for from the keyboard, so the menu opens at the window's corner.
+    if (point.x == -1 && point.y == -1)
+    {
+        point = {0, 0};
+        ClientToScreen(m_hWnd, &point);
+        point.x += 5;
+        point.y += 5;
+    }
+    const HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_TRAY_MENU));
+    if (!menu)
+        return 0;
+    HWND owner = m_hWnd;
+    while (GetWindowLongW(owner, GWL_STYLE) & WS_CHILD)
+        owner = GetParent(owner);
+    TrackPopupMenu(GetSubMenu(menu, 0), TPM_RIGHTBUTTON, point.x, point.y, 0, owner, nullptr);
+    DestroyMenu(menu);
+    return 0;
+}
+
+LRESULT CKorvaneDlg::OnSysCommand(WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0) == IDM_ABOUTBOX)
+    {
+        OnAbout();
+        return 0;
+    }
+    return DefWindowProc(WM_SYSCOMMAND, wParam, lParam);
+}
+
+void CKorvaneDlg::OnOption()
+{
+    ShowOptions();
+    // The options wrote the file; reading it back carries the values to the ring and the clock.
+    ReadConfig(WideToAnsi(SettingsFilePath().str()), *this);
+}
+
+void CKorvaneDlg::OpenHelpFile()
+{
+    const CString helpFile = GetExeFolder(true) + AfxGetApp()->m_pszExeName + L".chm";
+    HtmlHelpW(m_hWnd, helpFile, HH_DISPLAY_TOPIC, 0);
+}
+
+void CKorvaneDlg::OnOpenWebSite() { OpenLink(g_strWebSiteUrl); }
+
+void CKorvaneDlg::OnContactSupport() { OpenLink(g_strSupportMailUrl); }
+
+void CKorvaneDlg::OnReportError() { OpenLink(g_strBugReportMailUrl); }
+
+void CKorvaneDlg::OnCheckForUpdates() { win_sparkle_check_update_with_ui(); }
+
+void CKorvaneDlg::OnAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
