@@ -1,5 +1,7 @@
 #include "treepropsheet.h"
 
+#include "winapp.h"
+
 #include <algorithm>
 
 namespace TreePropSheet {
@@ -103,6 +105,11 @@ INT_PTR CTreePropSheet::DoModal()
         records.push_back(page->m_psp);
     m_psh.dwSize = sizeof(m_psh);
     m_psh.dwFlags |= PSH_PROPSHEETPAGE | PSH_USECALLBACK;
+    // The program's main window owns the sheet, as it owns every dialog without a parent: the
+    // sheet stays above it, also when the main window is topmost.
+    const CWinApp* app = AfxGetApp();
+    const CWnd* owner = app ? app->m_pMainWnd : nullptr;
+    m_psh.hwndParent = owner && owner != this ? owner->m_hWnd : nullptr;
     m_psh.hInstance = GetModuleHandleW(nullptr);
     m_psh.pszCaption = m_strCaption;
     m_psh.nPages = static_cast<UINT>(records.size());

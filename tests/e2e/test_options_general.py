@@ -48,8 +48,9 @@ with bench.Scenario("options_general") as scenario:
         sheet.show("On-Screen Keyboard")
         assert sheet.slider(1000) == 3
         sheet.slider(1000, 4)
-        assert desk.text(sheet.control(1015)) == "12"
-        assert desk.text(sheet.control(1043)) == "-90"
+        for control, stored in [(1015, "12"), (1043, "-90")]:
+            bench.wait_for(lambda: desk.text(sheet.control(control)) == stored, bench.PATIENCE,
+                           what=f"{stored} in edit {control}")
 
         # A Round Count the page refuses keeps it open.
         for text, message in [("31", "Please enter an integer between 8 and 30."),

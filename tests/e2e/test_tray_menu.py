@@ -20,6 +20,11 @@ HELP_ITEMS = [(32772, "Help: Korvane        F1", "help"), (32773, "Open Web-site
               (32781, "Contact Support Team", "support"), (32780, "Report the Error", "report"),
               (32782, "Check for Updates", "updates")]
 WM_CONTEXTMENU = 0x007B
+WS_DISABLED = 0x08000000
+
+
+def ring_window_style(desk, korvane, window):
+    return next(w["style"] for w in desk.windows(korvane) if w["hwnd"] == window.hwnd)
 
 
 def check_items(menu, expected, owner_drawn, checked):
@@ -107,8 +112,13 @@ with bench.Scenario("tray_menu") as scenario:
     settings = scenario.folder / "Config.xml"
     settings.unlink()
     icon.open_menu(korvane).choose("O&ption")
-    options.Preferences(desk, korvane).cancel()
+    sheet = options.Preferences(desk, korvane)
+    # The ring window owns the sheet, which therefore stays above the topmost ring and keeps it
+    # from taking input meanwhile.
+    assert ring_window_style(desk, korvane, window) & WS_DISABLED, "the ring window takes input under the sheet"
+    sheet.cancel()
     bench.wait_for_file(settings)
+    assert not ring_window_style(desk, korvane, window) & WS_DISABLED
 
     # The context menu, as the keyboard asks for it: the same items, plain, without check mark.
     desk.post(window.hwnd, WM_CONTEXTMENU, window.hwnd, 0xFFFFFFFF)
