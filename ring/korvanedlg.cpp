@@ -5,6 +5,7 @@
 #include "keyfile.h"
 #include "keytable.h"
 #include "korvane_ids.h"
+#include "optionssheet.h"
 #include "pathentry.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
@@ -53,15 +54,8 @@ CKorvaneDlg::CKorvaneDlg() : CDialog(IDD_KORVANE_DIALOG)
     g_bKeysActive = false;
     g_bTurnedOn = true;
 
-    m_sheetOptions.m_psh.dwFlags &= ~PSH_HASHELP;
-    m_sheetOptions.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    m_sheetOptions.AddPage(m_pGeneralPage.get());
-    m_sheetOptions.AddPage(m_pThemePage.get());
-    m_sheetOptions.AddPage(m_pOSKPage.get());
-    m_sheetOptions.AddPage(m_pSoundsPage.get());
-    m_sheetOptions.SetEmptyPageText(L"Please select a child item of '%s'.");
-    m_sheetOptions.SetTreeViewMode(TRUE, TRUE, FALSE);
-    m_sheetOptions.SetActivePage(m_pGeneralPage.get());
+    SetUpOptionsSheet(m_sheetOptions,
+                      {m_pGeneralPage.get(), m_pThemePage.get(), m_pOSKPage.get(), m_pSoundsPage.get()});
 }
 
 CKorvaneDlg::~CKorvaneDlg()

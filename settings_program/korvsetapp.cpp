@@ -2,6 +2,7 @@
 
 #include "comapartment.h"
 #include "korvsetfolder.h"
+#include "optionssheet.h"
 #include "text.h"
 #include "treepropsheet.h"
 
@@ -33,14 +34,7 @@ BOOL CKorvsetApp::InitInstance()
     const CComApartment com;
     {
         TreePropSheet::CTreePropSheet sheet(L"Preferences", 150);
-        sheet.m_psh.dwFlags &= ~PSH_HASHELP;
-        sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-        sheet.AddPage(m_pGeneralPage.get());
-        sheet.AddPage(m_pSoundsPage.get());
-        sheet.AddPage(m_pOSKPage.get());
-        sheet.SetEmptyPageText(L"Please select a child item of '%s'.");
-        sheet.SetTreeViewMode(TRUE, TRUE, FALSE);
-        sheet.SetActivePage(m_pGeneralPage.get());
+        SetUpOptionsSheet(sheet, {m_pGeneralPage.get(), m_pSoundsPage.get(), m_pOSKPage.get()});
         m_pMainWnd = &sheet;
 
         const CString settingsFile = GetExeFolder() + L"\\Config.xml";

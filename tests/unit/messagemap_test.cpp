@@ -76,7 +76,9 @@ TEST(MessageMap, DispatchWalksFromTheMostDerivedTable)
         EXPECT_EQ(handled, test.called != nullptr) << test.what;
         EXPECT_EQ(target.called, test.called ? test.called : "") << test.what;
         if (handled)
+        {
             EXPECT_EQ(result, test.result) << test.what;
+        }
     }
 }
 
