@@ -143,11 +143,17 @@ def windows_path(path):
 def wait_for(probe, timeout, interval=0.05, what=""):
     deadline = time.monotonic() + timeout
     while True:
-        result = probe()
+        # A probe can fail while things settle (a window being replaced does not answer); it is
+        # asked again, and its last failure is told when the time is up.
+        try:
+            result, problem = probe(), None
+        except Failure as failure:
+            result, problem = None, failure
         if result:
             return result
         if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what or probe}")
+            raise Failure(f"timed out after {timeout} s waiting for {what or probe}"
+                          + (f" (last: {problem})" if problem else ""))
         time.sleep(interval)
 
 
