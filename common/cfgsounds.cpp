@@ -1,5 +1,7 @@
 #include "cfgsounds.h"
 
+#include "filedialog.h"
+#include "folderwalk.h"
 #include "pagefolder.h"
 #include "pages_ids.h"
 #include "pathhelpers.h"
@@ -7,10 +9,6 @@
 #ifndef KORV_SETTINGS_PROGRAM
 #include "settingsvalues.h"
 #endif
-
-#include <commdlg.h>
-
-#include <memory>
 
 namespace {
 
@@ -22,18 +20,6 @@ int& SoundIndex([[maybe_unused]] CCFGSounds& page)
 #else
     return g_nSoundIndex;
 #endif
-}
-
-struct FindClose
-{
-    void operator()(HANDLE search) const { ::FindClose(search); }
-};
-using FindHandle = std::unique_ptr<void, FindClose>;
-
-FindHandle FindFirst(const CString& pattern, WIN32_FIND_DATAW& found)
-{
-    const HANDLE search = FindFirstFileW(pattern, &found);
-    return FindHandle(search == INVALID_HANDLE_VALUE ? nullptr : search);
 }
 
 }  // namespace
@@ -52,39 +38,21 @@ BOOL CCFGSounds::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     SendDlgItemMessageW(m_hWnd, IDC_COMBO_SOUNDS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"(None)"));
-    const CString folder = PagesProgramFolder() + L"Sound";
-    WIN32_FIND_DATAW found{};
-    if (FindFirst(folder, found) && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        AddSoundFiles(folder);
+    // Without a "Sound" folder (or with a file of that name) the walk finds nothing.
+    AddSoundFiles(PagesProgramFolder() + L"Sound");
     // An index past the list selects nothing.
     SendDlgItemMessageW(m_hWnd, IDC_COMBO_SOUNDS, CB_SETCURSEL, static_cast<WPARAM>(SoundIndex(*this) + 1), 0);
     return TRUE;
 }
 
-void CCFGSounds::AddSoundFiles(CString folder)
+void CCFGSounds::AddSoundFiles(const CString& folder)
 {
-    if (folder.IsEmpty() || folder[folder.GetLength() - 1] != L'/')
-        folder += L'/';
-    WIN32_FIND_DATAW found{};
-    const FindHandle search = FindFirst(folder + L"*.*", found);
-    if (!search)
-        return;
-    do
-    {
-        const CString name = found.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        CString path = folder + name;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        {
-            // Depth first: a subfolder's files are listed where the subfolder stands.
-            AddSoundFiles(path);
-            continue;
-        }
+    ForEachFileUnder(folder, [this](const CString& path) {
         GetWaveBox()->Load(path);
-        const CString title = GetPathTitle(CleanPath(path, CLEANPATH_STANDARD));
+        CString cleaned = path;
+        const CString title = GetPathTitle(CleanPath(cleaned, CLEANPATH_STANDARD));
         SendDlgItemMessageW(m_hWnd, IDC_COMBO_SOUNDS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.GetString()));
-    } while (FindNextFileW(search.get(), &found));
+    });
 }
 
 int CCFGSounds::SelectedSound() const
@@ -110,17 +78,10 @@ void CCFGSounds::OnSelChangeSound()
 
 void CCFGSounds::OnBrowseSound()
 {
-    wchar_t path[MAX_PATH] = {};
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = m_hWnd;
-    dialog.lpstrFilter = L"WAV Files (*.wav)\0*.wav\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    if (!GetOpenFileNameW(&dialog))
+    CFileDialog dialog(nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"WAV Files (*.wav)|*.wav||", this);
+    if (dialog.DoModal() != IDOK)
         return;
-    m_strSoundPath = path;
+    m_strSoundPath = dialog.GetPathName();
     // The file takes the player's next free index; it gets no list entry.
     GetWaveBox()->Load(m_strSoundPath);
     UpdateData(FALSE);

@@ -15,7 +15,7 @@ public:
 
     // Loads every file under folder, depth first in the finder's order, into the player and lists
     // its title, whether the player took it or not.
-    void AddSoundFiles(CString folder);
+    void AddSoundFiles(const CString& folder);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
