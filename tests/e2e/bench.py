@@ -339,7 +339,8 @@ class Desktop:
         self._inspect("settext", hwnd, text)
 
     def click(self, hwnd):
-        self._inspect("click", hwnd)
+        # A click that could not be posted changed nothing, and is posted again.
+        wait_for(lambda: self._inspect("click", hwnd) is None, PATIENCE, what=f"a click on {hwnd}")
 
     def combo(self, hwnd):
         return self._inspect("items", hwnd)

@@ -398,7 +398,12 @@ int SetText(HWND window, const wchar_t* text)
     return SendLimited(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), result) && result ? 0 : 1;
 }
 
-int Click(HWND button) { return PostMessageW(button, BM_CLICK, 0, 0) ? 0 : 1; }
+int Click(HWND button)
+{
+    if (PostMessageW(button, BM_CLICK, 0, 0))
+        return 0;
+    return fprintf(stderr, "inspect: no click posted (error %lu)\n", GetLastError()), 1;
+}
 
 int ComboItems(HWND combo)
 {
