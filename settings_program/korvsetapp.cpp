@@ -3,6 +3,7 @@
 #include "comapartment.h"
 #include "korvsetfolder.h"
 #include "optionssheet.h"
+#include "pathentry.h"
 #include "text.h"
 #include "treepropsheet.h"
 
@@ -39,13 +40,8 @@ BOOL CKorvsetApp::InitInstance()
 
         const CString settingsFile = GetExeFolder() + L"\\Config.xml";
         const std::string path = WideToAnsi(settingsFile.str());
-        WIN32_FIND_DATAW found;
-        const HANDLE search = FindFirstFileW(settingsFile, &found);
-        if (search != INVALID_HANDLE_VALUE)
-        {
-            FindClose(search);
+        if (PathEntryExists(settingsFile))
             ReadConfig(path);
-        }
 
         if (sheet.DoModal() == IDOK)
             WriteConfig(path);

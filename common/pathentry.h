@@ -1,5 +1,5 @@
 #pragma once
-// File-system helper of the ring window.
+// Whether a file or folder is there, as both programs ask it of their files.
 #include "cstring.h"
 
 // Whether a file-system search for path finds an entry; the search is closed at once.
