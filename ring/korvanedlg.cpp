@@ -1,6 +1,7 @@
 #include "korvanedlg.h"
 
 #include "appstrings.h"
+#include "foregroundreturn.h"
 #include "gdiplussession.h"
 #include "keyfile.h"
 #include "keytable.h"
@@ -119,7 +120,8 @@ BOOL CKorvaneDlg::OnInitDialog()
     PaintLayered(g_nTransparent);
 
     SetTimer(kPaintTimerId, kPaintTimerPeriodMs, nullptr);
-    return TRUE;
+    SetTimer(kForegroundTimerId, kForegroundTimerPeriodMs, &OnForegroundTimer);
+    return FALSE;
 }
 
 void CKorvaneDlg::PlaceWindow()
@@ -131,8 +133,31 @@ void CKorvaneDlg::PlaceWindow()
         return;
     // Screen coordinates: the work area's own left and top edges are not added.
     MoveWindow(m_nWorkAreaWidth / 2 - 100, 0, 0, 0, TRUE);
-    ShowWindow(SW_SHOW);
+    // Shown without activation: the keys must go on reaching the program in front.
+    ShowWindow(SW_SHOWNA);
     m_bPlaced = true;
+}
+
+void CKorvaneDlg::StayOnTop()
+{
+    // A topmost window that is first already is not restacked by HWND_TOPMOST alone; leaving the
+    // topmost band for a moment has it put on top again.
+    constexpr UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, flags);
+}
+
+void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    auto* window = static_cast<CKorvaneDlg*>(AfxGetApp()->m_pMainWnd);
+    const HWND foreground = GetForegroundWindow();
+    if (!window || foreground == window->m_hLastForeground)
+        return;
+    window->m_hLastForeground = foreground;
+    // Korvane's own windows are above the ring or hidden already.
+    DWORD process = 0;
+    if (foreground && GetWindowThreadProcessId(foreground, &process) && process != GetCurrentProcessId())
+        window->StayOnTop();
 }
 
 void CKorvaneDlg::ShowOptions()
@@ -143,7 +168,10 @@ void CKorvaneDlg::ShowOptions()
     const std::string path = WideToAnsi(SettingsFilePath().str());
     ReadConfig(path, *this);
     // Cancel keeps what the pages have changed already: whatever closes the sheet, the file is written.
-    m_sheetOptions.DoModal();
+    {
+        const CForegroundReturn foreground;
+        m_sheetOptions.DoModal();
+    }
     WriteConfig(*this, path);
     g_bKeysActive = keysActive;
 }

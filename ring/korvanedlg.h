@@ -41,6 +41,8 @@ protected:
 private:
     // The painter's only driver.
     static constexpr UINT_PTR kPaintTimerId = 101;
+    static constexpr UINT_PTR kForegroundTimerId = 102;
+    static constexpr UINT kForegroundTimerPeriodMs = 100;
 
     // Reads the work area and, the first time, moves the window to its start place and shows it.
     void PlaceWindow();
@@ -52,6 +54,11 @@ private:
     void TrackPointerOnRing();
     // Key-ups for Caps Lock, Shift and Control where they are on or down, then the end.
     void ReleaseModifiersAndExit();
+    // Puts the window back on top of everything. Wine's virtual desktop draws a window it has just
+    // activated above all others, topmost ones included, so this follows every change of the
+    // foreground to another program, which a timer of its own watches for.
+    void StayOnTop();
+    static void CALLBACK OnForegroundTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
 
     CString SettingsFilePath() const { return m_strExeFolder + L"\\Config.xml"; }
     CString KeyFilePath() const { return m_strExeFolder + L"\\Keys.xml"; }
@@ -102,6 +109,8 @@ private:
     CString m_strExeFolder;
     // The redraws' surface and key pictures; released with the images.
     CRingWindowPainter m_painter;
+    // The foreground window as the last look found it.
+    HWND m_hLastForeground = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };
