@@ -44,6 +44,7 @@ BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_MESSAGE(WM_CONTEXTMENU, &CKorvaneDlg::OnContextMenu)
     ON_MESSAGE(WM_ERASEBKGND, &CKorvaneDlg::OnEraseBkgnd)
     ON_MESSAGE(WM_MOUSEACTIVATE, &CKorvaneDlg::OnMouseActivate)
+    ON_MESSAGE(WM_ACTIVATE, &CKorvaneDlg::OnActivate)
     ON_MESSAGE(WM_DESTROY, &CKorvaneDlg::OnDestroy)
 END_MESSAGE_MAP()
 
@@ -121,6 +122,8 @@ BOOL CKorvaneDlg::OnInitDialog()
 
     SetTimer(kPaintTimerId, kPaintTimerPeriodMs, nullptr);
     SetTimer(kForegroundTimerId, kForegroundTimerPeriodMs, &OnForegroundTimer);
+    // No default focus: without controls the dialog manager would focus, and so activate, the
+    // window itself, taking the keys from the program in front.
     return FALSE;
 }
 
@@ -157,7 +160,10 @@ void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)
     // Korvane's own windows are above the ring or hidden already.
     DWORD process = 0;
     if (foreground && GetWindowThreadProcessId(foreground, &process) && process != GetCurrentProcessId())
+    {
+        window->m_hTypingTarget = foreground;
         window->StayOnTop();
+    }
 }
 
 void CKorvaneDlg::ShowOptions()

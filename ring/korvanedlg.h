@@ -71,6 +71,7 @@ private:
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
@@ -109,8 +110,9 @@ private:
     CString m_strExeFolder;
     // The redraws' surface and key pictures; released with the images.
     CRingWindowPainter m_painter;
-    // The foreground window as the last look found it.
+    // The foreground window as the last look found it, and the last one of another program.
     HWND m_hLastForeground = nullptr;
+    HWND m_hTypingTarget = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

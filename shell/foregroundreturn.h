@@ -8,16 +8,14 @@ class CForegroundReturn
 {
 public:
     CForegroundReturn() : m_hPrevious(GetForegroundWindow()) {}
-    ~CForegroundReturn() { GiveBack(); }
-    CForegroundReturn(const CForegroundReturn&) = delete;
-    CForegroundReturn& operator=(const CForegroundReturn&) = delete;
-
     // A window that has gone meanwhile gets nothing, and none is activated in its place.
-    void GiveBack() const
+    ~CForegroundReturn()
     {
         if (m_hPrevious && IsWindow(m_hPrevious) && GetForegroundWindow() != m_hPrevious)
             SetForegroundWindow(m_hPrevious);
     }
+    CForegroundReturn(const CForegroundReturn&) = delete;
+    CForegroundReturn& operator=(const CForegroundReturn&) = delete;
 
 private:
     HWND m_hPrevious;

@@ -35,9 +35,8 @@ void OpenLink(const CString& link) { ShellExecuteW(nullptr, L"open", link, nullp
 
 // Shows a popup menu at the point and has the window carry out the chosen command. A menu closes
 // as usual when the user clicks elsewhere only if its owner is in front; the tray icon's hidden
-// window is that owner, so that the ring window is never activated (an activated ring types into
-// itself, and Wine then stacks it below the next window clicked). The window that had the
-// foreground gets it back once the menu and its command are done.
+// window is that owner, so that the ring window is never activated (active, it would get the keys
+// it fires). The window that had the foreground gets it back once the menu and its command are done.
 void TrackMenu(HWND window, HMENU popup, UINT flags, POINT at, BCMenu* pictures)
 {
     const CForegroundReturn foreground;
