@@ -94,7 +94,7 @@ void CKorvaneDlg::OnOption()
 {
     ShowOptions();
     // The options wrote the file; reading it back carries the values to the ring and the clock.
-    ReadConfig(WideToAnsi(SettingsFilePath().str()), *this);
+    ReadConfig(SettingsFilePath().str(), *this);
 }
 
 void CKorvaneDlg::OpenHelpFile()

@@ -54,7 +54,7 @@ double MedianMs(int runs, Redraw redraw)
 void MeasureRedraws()
 {
     const CString folder = GetExeFolder(false);
-    const std::string keyFile = WideToAnsi((folder + L"Keys.xml").str());
+    const std::wstring keyFile = (folder + L"Keys.xml").str();
     ReadActions(keyFile);
     ReadKeys(keyFile);
     CKeyTable& table = *GetKeyTable();

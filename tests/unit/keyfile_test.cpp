@@ -16,8 +16,8 @@ protected:
     void Read(const std::string& content)
     {
         std::ofstream(m_path, std::ios::binary) << content;
-        ReadActions(m_path.string());
-        ReadKeys(m_path.string());
+        ReadActions(m_path.wstring());
+        ReadKeys(m_path.wstring());
     }
 
     CKeyTable& table = *GetKeyTable();
@@ -98,8 +98,8 @@ TEST_F(KeyFile, UnreadableFilesLeaveTheBuiltInTable)
 
 TEST_F(KeyFile, MissingFileChangesNothing)
 {
-    ReadActions("no such folder\\Keys.xml");
-    ReadKeys("no such folder\\Keys.xml");
+    ReadActions(L"no such folder\\Keys.xml");
+    ReadKeys(L"no such folder\\Keys.xml");
     EXPECT_EQ(table.m_mapCaption.size(), 116u);
     EXPECT_TRUE(table.m_mapAction.empty());
 }

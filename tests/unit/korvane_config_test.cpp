@@ -141,11 +141,10 @@ protected:
         CoUninitialize();
     }
 
-    std::string ConfigPath() const { return m_folder.NarrowPath(L"Config.xml"); }
-    std::wstring WideConfigPath() const { return m_folder.Path(L"Config.xml"); }
-    std::string Saved() const { return ReadBytes(WideConfigPath()); }
+    std::wstring ConfigPath() const { return m_folder.Path(L"Config.xml"); }
+    std::string Saved() const { return ReadBytes(ConfigPath()); }
     void Write() { WriteConfig(m_settings, ConfigPath()); }
-    void Read() { ReadConfig(ConfigPath(), m_settings); }
+    bool Read() { return ReadConfig(ConfigPath(), m_settings); }
 
     ScratchFolder m_folder;
     CountingSettings m_settings;
@@ -176,7 +175,7 @@ TEST_F(ConfigFileTest, FirstSaveWritesTheDefaultsInTheirLayout)
     EXPECT_FALSE(g_bEnableSounds);
     EXPECT_FALSE(g_bDisplaySenseEdge);
     EXPECT_TRUE(Exists(OwnShortcut()));
-    EXPECT_FALSE(Exists(m_folder.Path(L"Config.xml.tmp")));
+    EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"}) << "no temporary file is left";
 }
 
 TEST_F(ConfigFileTest, ReadingAWrittenFileRestoresEverySetting)
@@ -228,9 +227,12 @@ TEST_F(ConfigFileTest, ReadCases)
          "<KRV><Config><General/><Sounds/><OSK/><Theme/></Config></KRV>",
          [](const CKorvaneSettings& s, const CKeyTable& table) {
              Stored expected = kPreset;
-             expected.autoStart = expected.trayIcon = expected.transparent = 0;
+             expected.autoStart = expected.trayIcon = 0;
              expected.enableSounds = expected.soundIndex = 0;
-             expected.senseEdge = expected.keySize = expected.startAngle = 0;
+             expected.senseEdge = expected.startAngle = 0;
+             // The numbers that would leave no ring or no window are brought into the pages' ranges.
+             expected.transparent = 10;
+             expected.keySize = 32;
              expected.edgeCount = 12;
              expected.background = L"E:\\in use.png";  // an empty picture takes the one in use
              EXPECT_EQ(Capture(s), expected);
@@ -319,9 +321,9 @@ TEST_F(ConfigFileTest, ReadCases)
         table.m_fKeySize = 77;
         table.m_fLayoutStartAngle = 33;
         table.m_nWindowWidth = -1;
-        DeleteFileW(WideConfigPath().c_str());
+        DeleteFileW(ConfigPath().c_str());
         if (c.file)
-            WriteBytes(WideConfigPath(), c.file);
+            WriteBytes(ConfigPath(), c.file);
 
         ReadConfig(ConfigPath(), settings);
         c.check(settings, table);
@@ -331,7 +333,7 @@ TEST_F(ConfigFileTest, ReadCases)
 
 TEST_F(ConfigFileTest, SettingsElementReadKeepsItsNameAndOnlyItSurvivesTheNextSave)
 {
-    WriteBytes(WideConfigPath(), "<KRV><Other><General Transparent=\"40\"/></Other><Config/></KRV>");
+    WriteBytes(ConfigPath(), "<KRV><Other><General Transparent=\"40\"/></Other><Config/></KRV>");
     Read();
     Write();
     const std::string saved = Saved();
@@ -415,7 +417,7 @@ TEST_F(ConfigFileTest, SaveFailingPartWayKeepsThePreviousFile)
         g_pfnReplacementWrite = WriteThenFail;
         Write();
         EXPECT_EQ(Saved(), previous);
-        EXPECT_FALSE(Exists(m_folder.Path(L"Config.xml.tmp")));
+        EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"});
     }
 
     g_pfnReplacementWrite = WriteFile;
@@ -423,25 +425,24 @@ TEST_F(ConfigFileTest, SaveFailingPartWayKeepsThePreviousFile)
     EXPECT_NE(Saved().find("Transparent=\"30\""), std::string::npos);
 }
 
-TEST_F(ConfigFileTest, TemporaryFileLeftByABrokenSaveIsReplaced)
+// The temporary file is always one the save creates: files that other programs or earlier saves
+// left beside the settings, of any name, are never written through or removed.
+TEST_F(ConfigFileTest, SaveNeverWritesIntoFilesThatAreThere)
 {
-    const std::wstring temporary = m_folder.Path(L"Config.xml.tmp");
-    WriteBytes(temporary, std::string(10000, 'x'));
-    Write();
-    const std::string saved = Saved();
-    EXPECT_FALSE(Exists(temporary));
-    Write();
-    EXPECT_EQ(Saved(), saved);
-}
+    const std::wstring leftovers[] = {L"Config.xml.tmp", L"Config.xml.1-1-0.tmp"};
+    for (const std::wstring& name : leftovers)
+        WriteBytes(m_folder.Path(name.c_str()), "someone else's");
+    ASSERT_TRUE(CreateDirectoryW(m_folder.Path(L"Config.xml.2-2-0.tmp").c_str(), nullptr));
 
-TEST_F(ConfigFileTest, SaveThatCannotCreateItsTemporaryFileKeepsThePreviousFile)
-{
     Write();
-    const std::string previous = Saved();
-    ASSERT_TRUE(CreateDirectoryW(m_folder.Path(L"Config.xml.tmp").c_str(), nullptr));
     g_nTransparent = 30;
     Write();
-    EXPECT_EQ(Saved(), previous);
+
+    EXPECT_NE(Saved().find("Transparent=\"30\""), std::string::npos);
+    for (const std::wstring& name : leftovers)
+        EXPECT_EQ(ReadBytes(m_folder.Path(name.c_str())), "someone else's");
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::wstring>{L"Config.xml", L"Config.xml.1-1-0.tmp",
+                                                           L"Config.xml.2-2-0.tmp", L"Config.xml.tmp"}));
 }
 
 TEST_F(ConfigFileTest, SaveWithAutoStartOffLeavesTheShortcutAlone)

@@ -1,4 +1,5 @@
 #include "settings_test_support.h"
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,24 @@ std::wstring ScratchFolder::Path(const wchar_t* name) const
 std::string ScratchFolder::NarrowPath(const wchar_t* name) const
 {
     return Convert(CP_ACP, Path(name));
+}
+
+std::vector<std::wstring> ScratchFolder::Names() const
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((m_folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string ReadBytes(const std::wstring& path)
