@@ -188,3 +188,25 @@ TEST_F(KorvsetConfigTest, SaveEditsTheElementItReadAndAddsWhatIsMissingAtTheEnd)
               "</KRV>\r\n");
 }
 }  // namespace
+
+namespace
+{
+// An editor may save the file again with a byte-order mark or as UTF-16: it reads, and the save
+// keeps the main program's values in the format's own OEM form.
+TEST_F(KorvsetConfigTest, FileSavedAgainByAnEditorIsReadAndKept)
+{
+    for (Encoding encoding : {Encoding::Utf8WithMark, Encoding::Utf16LittleEndianWithMark,
+                              Encoding::Utf16BigEndianWithMark, Encoding::Utf16LittleEndian})
+    {
+        SCOPED_TRACE(static_cast<int>(encoding));
+        Apply(kPreset);
+        Read(Encoded(kMainProgramFile, encoding));
+        EXPECT_EQ(Values(), (Edited{1, 0, 70, 1, 2, 1, 64}));
+        m_app.m_pGeneralPage->m_nTransparent = 40;
+        std::string expected = kMainProgramFile;
+        expected.replace(expected.find("Transparent=\"70\""), 16, "Transparent=\"40\"");
+        EXPECT_EQ(Write(), expected);
+        EXPECT_FALSE(Exists(m_folder.Path(L"Config (unreadable).xml")));
+    }
+}
+}  // namespace

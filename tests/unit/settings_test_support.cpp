@@ -119,3 +119,24 @@ std::string OemBytes(const std::wstring& text)
 {
     return Convert(CP_OEMCP, text);
 }
+
+std::string Encoded(const std::string& oemText, Encoding encoding)
+{
+    const int length = MultiByteToWideChar(CP_OEMCP, 0, oemText.data(), static_cast<int>(oemText.size()), nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_OEMCP, 0, oemText.data(), static_cast<int>(oemText.size()), text.data(), length);
+    if (encoding == Encoding::Utf8WithMark)
+        return "\xEF\xBB\xBF" + Convert(CP_UTF8, text);
+    std::string bytes = encoding == Encoding::Utf16LittleEndianWithMark ? "\xFF\xFE"
+                      : encoding == Encoding::Utf16BigEndianWithMark    ? "\xFE\xFF"
+                                                                         : "";
+    for (const wchar_t c : text)
+    {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        if (encoding == Encoding::Utf16BigEndianWithMark)
+            bytes += {high, low};
+        else
+            bytes += {low, high};
+    }
+    return bytes;
+}

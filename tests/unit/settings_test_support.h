@@ -28,3 +28,13 @@ bool Exists(const std::wstring& path);
 
 // Text in the system's OEM code page, as the settings file stores it.
 std::string OemBytes(const std::wstring& text);
+
+// An OEM settings text as an editor may save it again.
+enum class Encoding
+{
+    Utf8WithMark,
+    Utf16LittleEndianWithMark,
+    Utf16BigEndianWithMark,
+    Utf16LittleEndian,
+};
+std::string Encoded(const std::string& oemText, Encoding encoding);
