@@ -8,7 +8,6 @@
 #include "korvane_ids.h"
 #include "programfolder.h"
 #include "settingsvalues.h"
-#include "text.h"
 #include "winsparkle.h"
 
 #include <htmlhelp.h>

@@ -4,7 +4,6 @@
 #include "keyfile.h"
 #include "keytable.h"
 #include "layeredhelper.h"
-#include "text.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
 #include "ringwindowpainter.h"
