@@ -152,15 +152,10 @@ StoredValues StoredValuesOf(const TiXmlElement& settings)
     return values;
 }
 
-StoredValues CurrentStoredValues(CKorvaneSettings& window)
-{
-    TiXmlElement settings(window.m_strSettingsElement);
-    AddSettingsElements(settings, window);
-    return StoredValuesOf(settings);
-}
-
-// A value that still has the form Korvane last read or saved was not changed here; it takes what the
-// file holds now, so that the save never undoes what another program (Korvset) saved meanwhile.
+// A value that Korvane holds in the form the file had when Korvane last read it, or as Korvane last
+// saved it, was not changed here: it takes what the file holds now, so that the save never undoes
+// what another program (Korvset) saved meanwhile. A value Korvane changed, or brought into range
+// when reading, is saved as Korvane holds it.
 void TakeValuesSavedElsewhere(TiXmlElement& settings, const StoredValues& lastSynced, const std::wstring& path)
 {
     TiXmlDocument document;
@@ -193,7 +188,7 @@ void ReadSettings(const TiXmlElement& settings, CKorvaneSettings& window)
         ReadOSK(*osk, *window.m_pOSKPage);
 
     window.LoadClockImages();
-    window.m_lastSyncedValues = CurrentStoredValues(window);
+    window.m_lastSyncedValues = StoredValuesOf(settings);
 }
 }  // namespace
 

@@ -31,8 +31,8 @@ public:
     std::unique_ptr<CCFGSounds> m_pSoundsPage = std::make_unique<CCFGSounds>();
     std::unique_ptr<CCFGOSK> m_pOSKPage = std::make_unique<CCFGOSK>();
     std::unique_ptr<CCFGTheme> m_pThemePage = std::make_unique<CCFGTheme>();
-    // Every value as Korvane held it right after its last read of the file or its last successful
-    // save: a value that still has this form at a save was not changed here since.
+    // Every value as the file held it when Korvane last read it, or as Korvane last saved it
+    // successfully: a value that Korvane still holds in this form at a save was not changed here.
     StoredValues m_lastSyncedValues;
 };
 

@@ -547,6 +547,20 @@ TEST_F(ConfigFileTest, SaveKeepsWhatAnotherProgramSavedMeanwhile)
     EXPECT_EQ(m_settings.m_pOSKPage->m_nKeySize, 32);
 }
 
+// Numbers a hand-edited file holds beyond the pages' ranges are saved as Korvane uses them.
+TEST_F(ConfigFileTest, NumbersReadIntoRangeAreSavedInRange)
+{
+    WriteBytes(ConfigPath(), "<KRV><Config><General Transparent=\"0\"/>"
+                             "<OSK EdgeCount=\"100000\" KeySize=\"256\" LayoutStartAngle=\" -90px\"/></Config></KRV>");
+    ASSERT_TRUE(Read());
+    Write();
+    const std::string saved = Saved();
+    EXPECT_EQ(SavedValue(saved, "General", "Transparent"), "10");
+    EXPECT_EQ(SavedValue(saved, "OSK", "EdgeCount"), "30");
+    EXPECT_EQ(SavedValue(saved, "OSK", "KeySize"), "64");
+    EXPECT_EQ(SavedValue(saved, "OSK", "LayoutStartAngle"), "-90");
+}
+
 // A change whose save failed is still Korvane's own at the next save.
 TEST_F(ConfigFileTest, ChangeWhoseSaveFailedIsSavedNextTime)
 {
