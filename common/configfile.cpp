@@ -36,7 +36,8 @@ CString FromOemText(const std::string& bytes)
     return CString(text);
 }
 
-std::string OemText(const std::wstring& text)
+// A whole text in the OEM code page, without the bound of a stored value.
+std::string OemDocumentText(const std::wstring& text)
 {
     if (text.empty())
         return std::string();
@@ -79,15 +80,15 @@ bool StartsWith(const std::string& bytes, const char* prefix)
 std::string SettingsText(const std::string& bytes)
 {
     if (StartsWith(bytes, "\xEF\xBB\xBF"))
-        return OemText(Utf8Text(bytes, 3));
+        return OemDocumentText(Utf8Text(bytes, 3));
     if (StartsWith(bytes, "\xFF\xFE"))
-        return OemText(Utf16Text(bytes, 2, false));
+        return OemDocumentText(Utf16Text(bytes, 2, false));
     if (StartsWith(bytes, "\xFE\xFF"))
-        return OemText(Utf16Text(bytes, 2, true));
+        return OemDocumentText(Utf16Text(bytes, 2, true));
     if (bytes.size() >= 2 && bytes[0] == '<' && bytes[1] == '\0')
-        return OemText(Utf16Text(bytes, 0, false));
+        return OemDocumentText(Utf16Text(bytes, 0, false));
     if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] == '<')
-        return OemText(Utf16Text(bytes, 0, true));
+        return OemDocumentText(Utf16Text(bytes, 0, true));
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #include "filereplace.h"
+#include "filehandle.h"
 #include <algorithm>
 #include <string>
 
@@ -6,24 +7,6 @@ FileWriteFunction g_pfnReplacementWrite = WriteFile;
 
 namespace
 {
-class FileHandle
-{
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle()
-    {
-        if (IsOpen()) CloseHandle(m_handle);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
 bool WriteAll(HANDLE file, const std::string& bytes)
 {
     const char* next = bytes.data();

@@ -1,29 +1,10 @@
 #include "xmlfile.h"
-
-#include <windows.h>
+#include "filehandle.h"
 
 #include <algorithm>
 
 namespace
 {
-class FileHandle
-{
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle()
-    {
-        if (IsOpen()) CloseHandle(m_handle);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
 // The position just past the first occurrence of end at or after from, or the text's end.
 size_t PastNext(const std::string& text, size_t from, const char* end)
 {
