@@ -5,7 +5,7 @@
 
 // One firing sends at most this many items, so that it always ends within a moment; the items
 // after them are dropped.
-constexpr size_t kMaxKeyStringItems = 256;
+constexpr size_t kMaxKeyStringItems = 1000;
 
 // Sends every item in order (the first kMaxKeyStringItems of a longer key string), then the click
 // sound when sounds are enabled.

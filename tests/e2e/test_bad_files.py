@@ -2,7 +2,7 @@
 30000 x 30000 pixels, a clock theme that is a stray text file in "Clock", a damaged background
 picture, and a key whose key string has 200,000 items. The window appears; a touch on its centre
 (the blue disc, which stands in for the unreadable pictures) opens the ring, drawn without the huge
-key picture; the long key types its first 256 items and no more, and the program answers at once:
+key picture; the long key types its first 1000 items and no more, and the program answers at once:
 Exit ends it. Nothing outside the program folder changes."""
 
 import struct
@@ -14,7 +14,7 @@ import outside
 import ring
 
 ITEMS = 200000
-SENT = 256
+SENT = 1000
 
 
 def chunk(kind, data):
