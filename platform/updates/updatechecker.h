@@ -63,7 +63,7 @@ private:
         SharedSession& operator=(const SharedSession&) = delete;
 
         const HINTERNET handle;
-        std::atomic<bool> cleanedUp{false};  // the checker let go while a check was running
+        std::atomic<bool> cleanedUp{false};  // the checker has let go: a running check shows no answer
     };
 
     std::string m_appcastUrl;
