@@ -9,7 +9,6 @@
 #include "korvane_ids.h"
 #include "programfolder.h"
 #include "settingsvalues.h"
-#include "text.h"
 #include "trayicon.h"
 #include "winsparkle.h"
 
@@ -109,7 +108,7 @@ void CKorvaneDlg::OnOption()
 {
     ShowOptions();
     // The options wrote the file; reading it back carries the values to the ring and the clock.
-    ReadConfig(WideToAnsi(SettingsFilePath().str()), *this);
+    ReadConfig(SettingsFilePath().str(), *this);
 }
 
 void CKorvaneDlg::OpenHelpFile()
