@@ -154,15 +154,27 @@ void CKorvaneDlg::StayOnTop()
 void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     auto* window = static_cast<CKorvaneDlg*>(AfxGetApp()->m_pMainWnd);
-    const HWND foreground = GetForegroundWindow();
-    if (!window || foreground == window->m_hLastForeground)
+    if (!window)
         return;
-    window->m_hLastForeground = foreground;
-    // Korvane's own windows are above the ring or hidden already.
-    DWORD process = 0;
-    if (foreground && GetWindowThreadProcessId(foreground, &process) && process != GetCurrentProcessId())
+    const HWND foreground = GetForegroundWindow();
+    if (foreground != window->m_hLastForeground)
     {
-        window->m_hTypingTarget = foreground;
+        window->m_hLastForeground = foreground;
+        // Korvane's own windows are above the ring or hidden already.
+        DWORD process = 0;
+        const bool known = foreground && GetWindowThreadProcessId(foreground, &process);
+        window->m_bOwnWindowInFront = known && process == GetCurrentProcessId();
+        if (known && !window->m_bOwnWindowInFront)
+        {
+            window->m_hTypingTarget = foreground;
+            window->m_nRaisesLeft = kRaisesAfterForegroundChange;
+        }
+    }
+    // The other program draws its window on top as it gets round to it, which may be after the
+    // foreground has changed: the ring goes on top again for a few more looks.
+    if (window->m_nRaisesLeft > 0)
+    {
+        --window->m_nRaisesLeft;
         window->StayOnTop();
     }
 }

@@ -43,6 +43,7 @@ private:
     static constexpr UINT_PTR kPaintTimerId = 101;
     static constexpr UINT_PTR kForegroundTimerId = 102;
     static constexpr UINT kForegroundTimerPeriodMs = 100;
+    static constexpr int kRaisesAfterForegroundChange = 5;
 
     // Reads the work area and, the first time, moves the window to its start place and shows it.
     void PlaceWindow();
@@ -110,9 +111,12 @@ private:
     CString m_strExeFolder;
     // The redraws' surface and key pictures; released with the images.
     CRingWindowPainter m_painter;
-    // The foreground window as the last look found it, and the last one of another program.
+    // The foreground window as the last look found it, whether it is one of Korvane's own, and
+    // the last one of another program.
     HWND m_hLastForeground = nullptr;
+    bool m_bOwnWindowInFront = false;
     HWND m_hTypingTarget = nullptr;
+    int m_nRaisesLeft = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -88,13 +88,10 @@ LRESULT CKorvaneDlg::OnMouseActivate(WPARAM, LPARAM)
 
 LRESULT CKorvaneDlg::OnActivate(WPARAM wParam, LPARAM lParam)
 {
-    // A window of Korvane's that goes away (a help viewer, the options sheet) hands the activation
-    // to its owner, the ring; the program being typed into gets it instead. Activated from
-    // elsewhere, the ring keeps it.
-    const HWND previous = reinterpret_cast<HWND>(lParam);
-    DWORD process = 0;
-    if (LOWORD(wParam) != WA_INACTIVE && previous && GetWindowThreadProcessId(previous, &process) &&
-        process == GetCurrentProcessId() && m_hTypingTarget && IsWindow(m_hTypingTarget))
+    // A window of Korvane's that goes away (the options sheet, a message, a help viewer) may hand
+    // the activation to the ring; the program being typed into gets it instead. Activated from
+    // another program, the ring keeps it.
+    if (LOWORD(wParam) != WA_INACTIVE && m_bOwnWindowInFront && m_hTypingTarget && IsWindow(m_hTypingTarget))
         SetForegroundWindow(m_hTypingTarget);
     return DefWindowProc(WM_ACTIVATE, wParam, lParam);
 }

@@ -1,8 +1,8 @@
 """Keys reach the program being typed into, whatever Korvane has shown meanwhile: a typing target
 overlaps the ring window, and the ring stays drawn above it when the target is activated by a
 click; after the tray menu has been opened and dismissed, after a command from it, after Option
-with OK and after the About box, a word fired from the ring arrives in the target, which has the
-foreground again. A fired Esc and a fired Enter go to the target and leave Korvane running and
+with OK, after the About box and after the update check's message, a word fired from the ring
+arrives in the target, which has the foreground again. A fired Esc and a fired Enter go to the target and leave Korvane running and
 shown; fired while the ring window itself has the foreground, they type nothing and still neither
 end nor hide Korvane."""
 
@@ -69,14 +69,23 @@ with bench.Scenario("typing_after_menus") as scenario:
     options.Preferences(desk, korvane).ok()
     check_typing("fed", "after the options")
 
+    def close(title):
+        """Clicks the one button of Korvane's window with that title, as a user does."""
+        box = desk.wait_window(korvane, title)
+        button = next(c for c in desk.children(box["hwnd"]) if c["class"] == "Button" and c["visible"])
+        left, top, right, bottom = button["rect"]
+        bench.click_at((left + right) // 2, (top + bottom) // 2)
+        bench.wait_for(lambda: not any(w["hwnd"] == box["hwnd"] for w in desk.windows(korvane)), bench.PATIENCE,
+                       what=f"{title} to close")
+
     icon.open_menu(korvane).choose("Abo&ut Korvane")
-    about = desk.wait_window(korvane, "About Korvane")
-    close = next(c for c in desk.children(about["hwnd"]) if c["class"] == "Button" and c["visible"])
-    left, top, right, bottom = close["rect"]
-    bench.click_at((left + right) // 2, (top + bottom) // 2)
-    bench.wait_for(lambda: not any(w["hwnd"] == about["hwnd"] for w in desk.windows(korvane)), bench.PATIENCE,
-                   what="the About box to close")
+    close("About Korvane")
     check_typing("jig", "after the About box")
+
+    # The update check answers in a message box of its own (here: it could not check).
+    icon.open_menu(korvane).open_submenu("&Help").choose("Check for Updates")
+    close("Software Update")
+    check_typing("hid", "after the update check's message")
 
     def key_downs():
         return [vk for kind, vk, _ in target.events() if kind == "KEYDOWN"]
