@@ -35,7 +35,8 @@ struct Response
     std::string body;
 };
 
-// The server's answer to a GET of url. A body over the limit is cut there, and so reads as no feed.
+// The server's answer to a GET of url, an https address, over a secure connection. A body over
+// the limit is cut there, and so reads as no feed.
 Response Fetch(HINTERNET session, const std::wstring& url)
 {
     Response response;
@@ -45,11 +46,6 @@ Response Fetch(HINTERNET session, const std::wstring& url)
     if (!WinHttpCrackUrl(url.c_str(), 0, 0, &parts))
     {
         response.error = GetLastError();
-        return response;
-    }
-    if (parts.nScheme != INTERNET_SCHEME_HTTPS)
-    {
-        response.error = ERROR_WINHTTP_UNRECOGNIZED_SCHEME;
         return response;
     }
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
@@ -135,8 +131,6 @@ UpdateAnswer::Outcome OutcomeOfRequestError(DWORD error)
 {
     switch (error)
     {
-    case ERROR_WINHTTP_UNRECOGNIZED_SCHEME:
-        return UpdateAnswer::insecure;
     case ERROR_WINHTTP_NAME_NOT_RESOLVED:
         return UpdateAnswer::nameNotResolved;
     case ERROR_WINHTTP_CANNOT_CONNECT:

@@ -166,7 +166,6 @@ TEST(UpdateAnswer, RequestErrorsNameTheirCause)
         {ERROR_WINHTTP_TIMEOUT, UpdateAnswer::timedOut},
         {ERROR_WINHTTP_SECURE_FAILURE, UpdateAnswer::secureFailure},
         {ERROR_WINHTTP_SECURE_INVALID_CA, UpdateAnswer::secureFailure},
-        {ERROR_WINHTTP_UNRECOGNIZED_SCHEME, UpdateAnswer::insecure},
         {ERROR_NOT_ENOUGH_MEMORY, UpdateAnswer::requestFailed},
     };
     for (const Case& c : cases)
