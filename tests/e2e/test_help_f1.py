@@ -34,6 +34,8 @@ with bench.Scenario("help_f1") as scenario:
 
     elsewhere = scenario.work / "elsewhere"
     elsewhere.mkdir()
+    # A desktop of its own: Korvane's may still be closing, and a program joining it would go with it.
+    desk = scenario.desktop(1280, 800, name=f"{scenario.work.name}-korvset")
     program = desk.start("Korvset.exe", folder=elsewhere)
     settings = korvset.Sheet(desk, program)
     help.press_f1(desk, settings.hwnd)

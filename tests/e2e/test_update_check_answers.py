@@ -28,6 +28,9 @@ with bench.Scenario("update_check_answers") as scenario, \
         feeds.FeedServer(scenario, {"/newer.xml": (200, NEWER), "/page.html": (200, "<html><body>Hi</body></html>"),
                                     "/empty.xml": (200, FEED.format(items=""))}) as server:
     desk = scenario.desktop(1280, 800)
+    # The desktop lives as long as this window, so the checks that come and go neither create nor
+    # close it: a program that joins a desktop while Wine makes or ends it can die with its window.
+    desk.typing_target()
     untrusted = answer(desk, server.url("/newer.xml"))
     assert untrusted.startswith("Could not check for updates: no secure connection could be made to the update "
                                 "server 127.0.0.1"), untrusted
