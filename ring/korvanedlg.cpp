@@ -12,12 +12,6 @@
 #include "settingsvalues.h"
 #include "text.h"
 
-namespace {
-
-constexpr UINT kPaintTimerPeriodMs = 50;
-
-}  // namespace
-
 // WindowProc takes WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP and WM_CAPTURECHANGED before the map;
 // WM_LBUTTONUP and the non-client button and hit-test messages get the default processing.
 // WM_MOUSEACTIVATE keeps the focus with the program being typed into; WM_DESTROY lets go of the
