@@ -69,6 +69,7 @@ private:
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimeChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnQueryDragIcon(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
@@ -107,7 +108,7 @@ private:
     std::unique_ptr<Gdiplus::Image> m_pSecondDot;
     std::unique_ptr<Gdiplus::Image> m_pHighlights;
     UINT m_nPaintDelayMs = kPaintTimerPeriodMs;  // the timer's period as last set
-    bool m_bOptionsOpen = false;  // its pages change the opacity as their controls move
+    bool m_bOptionsOpen = false;  // the options sheet runs; its pages change the opacity live
     CString m_strExeFolder;
     // The redraws' surface and key pictures; released with the images.
     CRingWindowPainter m_painter;

@@ -55,6 +55,13 @@ LRESULT CKorvaneDlg::OnTimer(WPARAM wParam, LPARAM)
     return 0;
 }
 
+// At rest the timer waits for the clock's next change as the clock ran before it was set.
+LRESULT CKorvaneDlg::OnTimeChange(WPARAM, LPARAM)
+{
+    RepaintSoon();
+    return 0;
+}
+
 LRESULT CKorvaneDlg::OnDestroy(WPARAM wParam, LPARAM lParam)
 {
     m_pCenterImage.reset();

@@ -12,6 +12,7 @@ highest beside it, since other work on the machine disturbs them.
 
 import os
 import pathlib
+import random
 import statistics
 import sys
 import time
@@ -70,7 +71,7 @@ def processes_to_watch():
     for pid, cmdline in wine.items():
         if "Korvane.exe" in cmdline:
             watched["Korvane"] = pid
-        elif "explorer.exe" in cmdline and "/desktop=" in cmdline:
+        elif "explorer.exe /desktop" in cmdline:
             watched["desktop"] = pid  # the virtual desktop's window
         elif pathlib.Path(f"/proc/{pid}/comm").read_text().strip().startswith("wineserver"):
             watched["wineserver"] = pid
@@ -142,6 +143,7 @@ def measure_latency(scenario, desk):
     for _ in range(FIRINGS):
         downs = len(target.key_down_times())
         window.move(settle=3 * ring.TICKS)  # back inside: arms the ring
+        time.sleep(random.uniform(0, 0.05))  # crossings at every phase of the 50 ms poll
         bench.move_pointer(*window.point(ring.place_angle(KEY_PLACE), ring.OUTER + 40))
         crossed = time.time()  # the pointer is outside once xdotool has returned
         times = bench.wait_for(lambda: target.key_down_times()[downs:], bench.PATIENCE, interval=0.005,
@@ -153,6 +155,8 @@ def measure_latency(scenario, desk):
 
 
 def spread(values):
+    if not values:
+        return "-"
     return f"{statistics.median(values):6.2f} ({min(values):.2f}-{max(values):.2f})"
 
 
@@ -168,7 +172,7 @@ def main():
     print(f"CPU use, percent of one core over {SPAN:.0f} s; median (lowest-highest) of {ROUNDS} rounds:")
     print(f"  {'':44}" + "".join(f"{name:>20}" for name in names) + f"{'wineserver + X':>20}")
     for state, rounds in figures.items():
-        row = [spread([r.get(name, 0.0) for r in rounds]) for name in names]
+        row = [spread([r[name] for r in rounds if name in r]) for name in names]
         both = spread([r.get("wineserver", 0.0) + r.get("X server", 0.0) for r in rounds])
         print(f"  {state:44}" + "".join(f"{cell:>20}" for cell in row) + f"{both:>20}")
     p95 = latencies[min(len(latencies) - 1, round(0.95 * (len(latencies) - 1)))]
