@@ -1,6 +1,6 @@
 #pragma once
-// The key background pictures of the ring. The ring is redrawn on every 50 ms tick, and decoding a
-// PNG costs about a millisecond under Wine and stretching it another half, so each picture is
+// The key background pictures of the ring. The ring may be redrawn on any 50 ms tick, and decoding
+// a PNG costs about a millisecond under Wine and stretching it another half, so each picture is
 // decoded once and kept stretched to the key size, made again only when its file or the key size
 // changes. The decoded file is let go at once, so the file stays free to be replaced. The file is
 // looked up again once a second, not on every tick, so a replaced or removed picture shows within

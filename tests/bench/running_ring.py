@@ -77,7 +77,7 @@ def processes_to_watch():
             watched["wineserver"] = pid
     if os.environ.get("KORV_XVFB_PID"):
         watched["X server"] = int(os.environ["KORV_XVFB_PID"])
-    missing = {"Korvane", "wineserver"} - watched.keys()
+    missing = {"wineserver"} - watched.keys()
     if missing:
         raise bench.Failure(f"no {', '.join(sorted(missing))} process found")
     return watched
@@ -107,6 +107,10 @@ def stop(desk, korvane, window):
 
 def measure_states(scenario, desk, figures):
     """One round: every state's CPU figures, appended to figures[state]."""
+    # What the rest of the Wine session costs without Korvane: the floor of the figures below.
+    time.sleep(SETTLE)
+    figures.setdefault("Korvane not running", []).append(cpu_shares(SPAN))
+
     korvane, window = start(scenario, desk, second_hand=False)
     window.move(0, ring.OUTER + 200)  # the pointer off the window
     time.sleep(SETTLE)
