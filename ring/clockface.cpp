@@ -2,6 +2,7 @@
 
 #include "gdiplusfonts.h"
 
+#include <algorithm>
 #include <cwchar>
 
 using namespace Gdiplus;
@@ -41,6 +42,19 @@ void DrawCentred(Graphics& graphics, Image* image, int px, int py)
 
 } // namespace
 
+ClockTime ClockTimeOf(const SYSTEMTIME& local, bool showSecondHand)
+{
+    return {local.wDay, local.wHour, local.wMinute, showSecondHand ? local.wSecond : WORD{0}};
+}
+
+UINT MillisecondsToNextClockChange(const SYSTEMTIME& local, bool showSecondHand)
+{
+    const UINT toNextSecond = 1000 - std::min<UINT>(local.wMilliseconds, 999);
+    if (showSecondHand)
+        return toNextSecond;
+    return (59 - std::min<UINT>(local.wSecond, 59)) * 1000 + toNextSecond;
+}
+
 BYTE OpacityToAlpha(int percent)
 {
     if (percent < 0 || percent > 100)
@@ -49,7 +63,7 @@ BYTE OpacityToAlpha(int percent)
     return static_cast<BYTE>(static_cast<int>(percent * 2.55));
 }
 
-void DrawClockOverlay(Graphics& graphics, int w, int h, const ClockHands& clock, const SYSTEMTIME& time,
+void DrawClockOverlay(Graphics& graphics, int w, int h, const ClockHands& clock, const ClockTime& time,
                       bool showSecondHand)
 {
     const int px = w / 2 + 1;
@@ -76,7 +90,7 @@ void DrawClockOverlay(Graphics& graphics, int w, int h, const ClockHands& clock,
     DrawCentred(graphics, clock.pHighlights, px, py);
 }
 
-int ComposeCentre(Graphics& surface, Image& centreImage, const ClockHands* pClock, const SYSTEMTIME& time,
+int ComposeCentre(Graphics& surface, Image& centreImage, const ClockHands* pClock, const ClockTime& time,
                   bool showSecondHand, int cx, int cy)
 {
     const int w = static_cast<int>(centreImage.GetWidth());

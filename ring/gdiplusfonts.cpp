@@ -1,7 +1,5 @@
 #include "gdiplusfonts.h"
 
-#include "settingsvalues.h"
-
 using namespace Gdiplus;
 
 namespace {
@@ -33,25 +31,22 @@ SizeF MeasureTextPath(const Font& font, const StringFormat& format, const wchar_
     return SizeF(bounds.Width, bounds.Height);
 }
 
-CCaptionFonts::Caption CCaptionFonts::Find(const wchar_t* text, bool oneByte)
+CCaptionFonts::Caption CCaptionFonts::Find(const wchar_t* text, const FontChoice& choice, bool characterFont)
 {
-    Face& face = oneByte ? Current(m_charFace, g_strCharFontName, g_nCharFontSize,
-                                   g_bCharFontIsBold + 2 * g_bCharFontIsItalic)
-                         : Current(m_keyFace, g_strFontName, g_nFontSize, g_bFontIsBold + 2 * g_bFontIsItalic);
+    Face& face = Current(characterFont ? m_charFace : m_keyFace, choice);
     auto [height, measuring] = face.inkHeights.try_emplace(text, 0.0f);
     if (measuring)
         height->second = MeasureTextPath(face.font->Get(), TextFormat(), text).Height;
     return {&face.font->Get(), height->second};
 }
 
-CCaptionFonts::Face& CCaptionFonts::Current(Face& face, const CString& name, int points, INT style)
+CCaptionFonts::Face& CCaptionFonts::Current(Face& face, const FontChoice& choice)
 {
-    if (!face.font || face.name != name || face.points != points || face.style != style)
+    if (!face.font || face.choice != choice)
     {
-        face.font = std::make_unique<CPointFont>(name.GetString(), static_cast<REAL>(points), style);
-        face.name = name;
-        face.points = points;
-        face.style = style;
+        face.font = std::make_unique<CPointFont>(choice.name.GetString(), static_cast<REAL>(choice.points),
+                                                 choice.style);
+        face.choice = choice;
         face.inkHeights.clear();
     }
     return face;

@@ -28,7 +28,17 @@ private:
 Gdiplus::SizeF MeasureTextPath(const Gdiplus::Font& font, const Gdiplus::StringFormat& format,
                                const wchar_t* text);
 
-// The two caption fonts of the ring as the settings name them, with the string format and brush
+// A caption font as the settings name it.
+struct FontChoice
+{
+    CString name;
+    int points = 0;
+    INT style = 0;  // bold 1, italic 2
+
+    bool operator==(const FontChoice&) const = default;
+};
+
+// The two caption fonts of the ring, with the string format and brush
 // of the captions and the ink height of every caption measured so far. Making a font and
 // measuring a caption's outline cost a tenth of a millisecond each under Wine, on every place
 // of every redraw; here a font is made again only when its settings change, which also forgets
@@ -42,8 +52,8 @@ public:
         Gdiplus::REAL inkHeight;  // as MeasureTextPath gives it
     };
 
-    // The character font for a one-byte caption, else the key font, as the settings are now.
-    Caption Find(const wchar_t* text, bool oneByte);
+    // The font chosen for the character captions (one byte) or for the others.
+    Caption Find(const wchar_t* text, const FontChoice& choice, bool characterFont);
     const Gdiplus::StringFormat& TextFormat();
     const Gdiplus::Brush& TextBrush();
 
@@ -53,13 +63,11 @@ public:
 private:
     struct Face
     {
-        CString name;
-        int points = 0;
-        INT style = 0;
+        FontChoice choice;
         std::unique_ptr<CPointFont> font;
         std::map<std::wstring, Gdiplus::REAL> inkHeights;
     };
-    Face& Current(Face& face, const CString& name, int points, INT style);
+    Face& Current(Face& face, const FontChoice& choice);
 
     Face m_keyFace;
     Face m_charFace;

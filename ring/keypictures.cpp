@@ -23,23 +23,39 @@ std::unique_ptr<Gdiplus::Bitmap> Stretched(const CString& path, int keySize)
 
 }  // namespace
 
-const CKeyPictures::Picture* CKeyPictures::Find(const CString& path, int keySize)
+const CKeyPictures::Picture* CKeyPictures::Find(const CString& path, int keySize, ULONGLONG now)
+{
+    auto [entry, added] = m_pictures.try_emplace(path.str());
+    Picture& picture = entry->second;
+    if (added || now - picture.lookedAt >= kLookAgainMs || picture.keySize != keySize)
+    {
+        picture.lookedAt = now;
+        Look(path, keySize, picture);
+    }
+    return picture.present ? &picture : nullptr;
+}
+
+void CKeyPictures::Look(const CString& path, int keySize, Picture& picture)
 {
     WIN32_FILE_ATTRIBUTE_DATA found;
     if (!GetFileAttributesExW(path, GetFileExInfoStandard, &found))
     {
-        m_pictures.erase(path.str());
-        return nullptr;
+        if (picture.present)
+            ++m_generation;
+        picture.present = false;
+        picture.stretched.reset();
+        picture.keySize = keySize;
+        return;
     }
     const ULONGLONG size = (static_cast<ULONGLONG>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
-    Picture& picture = m_pictures[path.str()];
-    if (CompareFileTime(&picture.written, &found.ftLastWriteTime) != 0 || picture.size != size ||
+    if (!picture.present || CompareFileTime(&picture.written, &found.ftLastWriteTime) != 0 || picture.size != size ||
         picture.keySize != keySize)
     {
         picture.stretched = Stretched(path, keySize);
+        picture.present = true;
         picture.written = found.ftLastWriteTime;
         picture.size = size;
         picture.keySize = keySize;
+        ++m_generation;
     }
-    return &picture;
 }

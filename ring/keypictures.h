@@ -1,9 +1,10 @@
 #pragma once
-// The key background pictures of the ring. The ring is redrawn on every 50 ms tick, and decoding a
-// PNG costs about a millisecond under Wine and stretching it another half, so each picture is
+// The key background pictures of the ring. The ring may be redrawn on any 50 ms tick, and decoding
+// a PNG costs about a millisecond under Wine and stretching it another half, so each picture is
 // decoded once and kept stretched to the key size, made again only when its file or the key size
-// changes. The decoded file is let go at once, so the file stays free to be replaced; each redraw
-// still looks the file up, so a replaced or removed picture shows at the next redraw.
+// changes. The decoded file is let go at once, so the file stays free to be replaced. The file is
+// looked up again once a second, not on every tick, so a replaced or removed picture shows within
+// a second.
 #include "cstring.h"
 
 #include <windows.h>
@@ -18,6 +19,8 @@ class CKeyPictures
 public:
     struct Picture
     {
+        bool present = false;  // the file was there at the last look
+        ULONGLONG lookedAt = 0;
         FILETIME written{};
         ULONGLONG size = 0;
         int keySize = 0;
@@ -26,12 +29,27 @@ public:
         std::unique_ptr<Gdiplus::Bitmap> stretched;
     };
 
-    // The picture as the file is now, for keys of keySize pixels; null when no file is there.
-    const Picture* Find(const CString& path, int keySize);
+    // How often a picture's file is looked up again.
+    static constexpr ULONGLONG kLookAgainMs = 1000;
+
+    // The picture as the file was at its last look (`now` in milliseconds; a look older than
+    // kLookAgainMs, or a new key size, looks again), for keys of keySize pixels; null when no file
+    // was there.
+    const Picture* Find(const CString& path, int keySize, ULONGLONG now);
+
+    // Grows whenever a picture is made anew or goes: equal generations draw equal pictures.
+    unsigned Generation() const { return m_generation; }
 
     // Lets go of every picture; GDI+ must still be running.
-    void Release() { m_pictures.clear(); }
+    void Release()
+    {
+        m_pictures.clear();
+        ++m_generation;
+    }
 
 private:
+    void Look(const CString& path, int keySize, Picture& picture);
+
     std::map<std::wstring, Picture> m_pictures;
+    unsigned m_generation = 0;
 };

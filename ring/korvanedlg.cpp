@@ -13,16 +13,10 @@
 #include "settingsvalues.h"
 #include "text.h"
 
-namespace {
-
-constexpr UINT kPaintTimerPeriodMs = 50;
-
-}  // namespace
-
 // WindowProc takes WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP and WM_CAPTURECHANGED before the map;
 // WM_LBUTTONUP and the non-client button and hit-test messages get the default processing.
 // WM_MOUSEACTIVATE keeps the focus with the program being typed into; WM_DESTROY lets go of the
-// images while GDI+ still runs.
+// images while GDI+ still runs; WM_TIMECHANGE sets the clock right at once.
 BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_MESSAGE(WM_SYSCOMMAND, &CKorvaneDlg::OnSysCommand)
     ON_MESSAGE(WM_PAINT, &CKorvaneDlg::OnPaint)
@@ -46,6 +40,7 @@ BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_MESSAGE(WM_MOUSEACTIVATE, &CKorvaneDlg::OnMouseActivate)
     ON_MESSAGE(WM_ACTIVATE, &CKorvaneDlg::OnActivate)
     ON_MESSAGE(WM_DESTROY, &CKorvaneDlg::OnDestroy)
+    ON_MESSAGE(WM_TIMECHANGE, &CKorvaneDlg::OnTimeChange)
 END_MESSAGE_MAP()
 
 CKorvaneDlg::CKorvaneDlg() : CDialog(IDD_KORVANE_DIALOG)

@@ -39,8 +39,10 @@ protected:
     void OnCancel() override;
 
 private:
-    // The painter's only driver.
+    // The painter's only driver: every 50 ms while the pointer is polled, else set for the next
+    // moment the clock changes.
     static constexpr UINT_PTR kPaintTimerId = 101;
+    static constexpr UINT kPaintTimerPeriodMs = 50;
     static constexpr UINT_PTR kForegroundTimerId = 102;
     static constexpr UINT kForegroundTimerPeriodMs = 100;
     static constexpr int kRaisesAfterForegroundChange = 5;
@@ -49,10 +51,17 @@ private:
     void PlaceWindow();
     // Runs the options between a read and a write of the settings file, the keys made inactive.
     void ShowOptions();
-    // One tick of the painter: a full redraw unless throttled, then the pointer tracking.
+    // One tick of the painter: a full redraw and push when the picture has changed, then the
+    // pointer tracking, then the timer set for the next tick.
     void PaintLayered(int opacity);
+    // What the window shows now.
+    RingWindowScene SceneNow(int opacity, const SYSTEMTIME& localTime);
     // Hands the cursor to the pointer tracker and rebuilds the ring after a key has fired.
     void TrackPointerOnRing();
+    void ScheduleNextPaint();
+    // For changes the painter's scene does not show (images loaded anew) and for the ones it
+    // would only see at its next tick: the next tick, within 50 ms, pushes its picture.
+    void RepaintSoon();
     // Key-ups for Caps Lock, Shift and Control where they are on or down, then the end.
     void ReleaseModifiersAndExit();
     // Puts the window back on top of everything. Wine's virtual desktop draws a window it has just
@@ -68,6 +77,7 @@ private:
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimeChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnQueryDragIcon(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
@@ -94,7 +104,6 @@ private:
     CLayeredWindowHelperST m_layeredHelper;
     bool m_bPlaced = false;
     int m_nWorkAreaWidth = 0;
-    BLENDFUNCTION m_blend{};
     int m_nCenterImageWidth = 0;
     HICON m_hIconApp = nullptr;
     bool m_bRightDragging = false;
@@ -107,7 +116,8 @@ private:
     std::unique_ptr<Gdiplus::Image> m_pSecondHand;
     std::unique_ptr<Gdiplus::Image> m_pSecondDot;
     std::unique_ptr<Gdiplus::Image> m_pHighlights;
-    int m_nRepaintCounter = 0;
+    UINT m_nPaintDelayMs = kPaintTimerPeriodMs;  // the timer's period as last set
+    bool m_bOptionsOpen = false;  // the options sheet runs; its pages change the opacity live
     CString m_strExeFolder;
     // The redraws' surface and key pictures; released with the images.
     CRingWindowPainter m_painter;

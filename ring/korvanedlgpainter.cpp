@@ -1,5 +1,6 @@
-// The ring window's painter: timer-driven full redraws of the layered window, the pointer
-// tracking that follows each tick while the keyboard is shown, and the clock images.
+// The ring window's painter: timer-driven redraws of the layered window, pushed when the picture
+// has changed, the pointer tracking that follows each tick while the keyboard is shown, and the
+// clock images.
 #include "korvanedlg.h"
 
 #include "clockface.h"
@@ -12,18 +13,10 @@
 #include "ringwindowpainter.h"
 #include "settingsvalues.h"
 
-namespace {
-
-// The clock redraws on every sixth tick; the counter runs 1..6 between redraws.
-constexpr int kRedrawEvery = 6;
-
-}  // namespace
-
 LRESULT CKorvaneDlg::OnCreate(WPARAM wParam, LPARAM lParam)
 {
     if (DefWindowProc(WM_CREATE, wParam, lParam) == -1)
         return -1;
-    m_blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 600, 600, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return 0;
 }
@@ -54,6 +47,13 @@ LRESULT CKorvaneDlg::OnTimer(WPARAM wParam, LPARAM)
     return 0;
 }
 
+// At rest the timer waits for the clock's next change as the clock ran before it was set.
+LRESULT CKorvaneDlg::OnTimeChange(WPARAM, LPARAM)
+{
+    RepaintSoon();
+    return 0;
+}
+
 LRESULT CKorvaneDlg::OnDestroy(WPARAM wParam, LPARAM lParam)
 {
     m_pCenterImage.reset();
@@ -68,43 +68,56 @@ LRESULT CKorvaneDlg::OnDestroy(WPARAM wParam, LPARAM lParam)
 
 void CKorvaneDlg::PaintLayered(int opacity)
 {
-    const bool throttled = m_nRepaintCounter != 0 && m_nRepaintCounter != kRedrawEvery && !g_bKeysActive;
-    if (throttled)
+    SYSTEMTIME localTime;
+    GetLocalTime(&localTime);
+    const int centreWidth = m_painter.Paint(m_hWnd, m_layeredHelper, SceneNow(opacity, localTime));
+    if (centreWidth >= 0)
     {
-        ++m_nRepaintCounter;
+        m_nCenterImageWidth = centreWidth;
     }
-    else
+    else if (g_bTurnedOn && !m_pCenterImage)
     {
-        m_blend.SourceConstantAlpha = OpacityToAlpha(opacity);
-        const ClockHands clock{m_pHourHand.get(), m_pMinuteHand.get(), m_pSecondHand.get(), m_pSecondDot.get(),
-                               m_pHighlights.get()};
-        RingWindowScene scene;
-        scene.bKeysActive = g_bKeysActive;
-        scene.bTurnedOn = g_bTurnedOn;
-        scene.pCenterImage = m_pCenterImage.get();
-        scene.pClock = !g_bKeysActive && m_bClockPresent ? &clock : nullptr;
-        scene.bShowSecondHand = g_bIsShowSecondHand != 0;
-        GetLocalTime(&scene.time);
-        const int centreWidth = m_painter.Redraw(m_hWnd, m_layeredHelper, m_blend, scene);
-        if (centreWidth >= 0)
-        {
-            m_nCenterImageWidth = centreWidth;
-            m_nRepaintCounter = 1;
-        }
-        else if (g_bTurnedOn && !m_pCenterImage)
-        {
-            // The blue disc stands in for a picture that never loaded (say, from a settings file
-            // without a settings element); it serves as the centre zone so the keys stay reachable.
-            m_nCenterImageWidth = kCentreDiscDiameter;
-        }
+        // The blue disc stands in for a picture that never loaded (say, from a settings file
+        // without a settings element); it serves as the centre zone so the keys stay reachable.
+        m_nCenterImageWidth = kCentreDiscDiameter;
     }
     TrackPointerOnRing();
+    ScheduleNextPaint();
+}
+
+RingWindowScene CKorvaneDlg::SceneNow(int opacity, const SYSTEMTIME& localTime)
+{
+    const CKeyTable& table = *GetKeyTable();
+    RingWindowScene scene;
+    scene.width = table.m_nWindowWidth;
+    scene.height = table.m_nWindowHeight;
+    scene.centreX = static_cast<int>(table.m_fCenterX);
+    scene.centreY = static_cast<int>(table.m_fCenterY);
+    scene.alpha = OpacityToAlpha(opacity);
+    scene.bTurnedOn = g_bTurnedOn;
+    scene.pCenterImage = m_pCenterImage.get();
+    // Only a clock that is drawn makes the scene follow the time.
+    scene.bClock = !g_bKeysActive && m_bClockPresent;
+    if (scene.bClock && g_bTurnedOn && m_pCenterImage)
+    {
+        scene.clock = {m_pHourHand.get(), m_pMinuteHand.get(), m_pSecondHand.get(), m_pSecondDot.get(),
+                       m_pHighlights.get()};
+        scene.bShowSecondHand = g_bIsShowSecondHand != 0;
+        scene.time = ClockTimeOf(localTime, scene.bShowSecondHand);
+    }
+    if (g_bKeysActive)
+        scene.ring = m_painter.Ring(GetTickCount64());
+    return scene;
 }
 
 void CKorvaneDlg::TrackPointerOnRing()
 {
+    CKeyTable& table = *GetKeyTable();
     if (!m_bKeysShown || !g_bTurnedOn)
+    {
+        table.m_mapHover.clear();
         return;
+    }
     // The gesture may end anywhere on the screen: client coordinates outside the window count.
     POINT cursor{};
     GetCursorPos(&cursor);
@@ -113,7 +126,8 @@ void CKorvaneDlg::TrackPointerOnRing()
     const float y = static_cast<float>(cursor.y);
     if (!m_bRightDragging && g_bKeysActive)
         TrackPointer(x, y);
-    CKeyTable& table = *GetKeyTable();
+    else
+        table.m_mapHover.clear();  // no place lies under a pointer that is not tracked
     if (!table.m_mapFired.empty())
     {
         m_fLastPointerX = x;
@@ -121,6 +135,33 @@ void CKorvaneDlg::TrackPointerOnRing()
         BuildRingSlots();
         table.m_mapFired.clear();
     }
+}
+
+void CKorvaneDlg::ScheduleNextPaint()
+{
+    // The pointer is polled while the ring is shown, and the options are watched while they are
+    // open; otherwise nothing changes on its own before the clock does.
+    UINT delay = kPaintTimerPeriodMs;
+    if (!g_bKeysActive && !m_bOptionsOpen)
+    {
+        SYSTEMTIME localTime;
+        GetLocalTime(&localTime);
+        delay = MillisecondsToNextClockChange(localTime, g_bIsShowSecondHand != 0);
+    }
+    if (delay == kPaintTimerPeriodMs && m_nPaintDelayMs == kPaintTimerPeriodMs)
+        return;
+    SetTimer(kPaintTimerId, delay, nullptr);
+    m_nPaintDelayMs = delay;
+}
+
+void CKorvaneDlg::RepaintSoon()
+{
+    m_painter.PushNextPaint();
+    // Before the window is placed, its first paint and its timer are still to come.
+    if (!m_bPlaced || m_nPaintDelayMs == kPaintTimerPeriodMs)
+        return;
+    SetTimer(kPaintTimerId, kPaintTimerPeriodMs, nullptr);
+    m_nPaintDelayMs = kPaintTimerPeriodMs;
 }
 
 void CKorvaneDlg::LoadClockImages()
@@ -155,4 +196,5 @@ void CKorvaneDlg::LoadClockImages()
     // none, whose size is the centre zone), so the keys can always be reached.
     if (std::unique_ptr<Gdiplus::Image> picture = LoadPicture(m_strCenterImage))
         m_pCenterImage = std::move(picture);
+    RepaintSoon();
 }

@@ -170,6 +170,8 @@ void TrackPointer(float x, float y)
     const float inner = frame.outerRadius - frame.keySize;
     const float angle = PositionAngle(frame, x, y);
     float sectorStart = 0.0f;
+    // Each call finds the hovered place anew: none, unless an armed pointer is in the keys' band.
+    keys.m_mapHover.clear();
     // The size is read on every round: a paint run by the shell's message loop may rebuild the slots.
     for (int place = 0; place < static_cast<int>(keys.m_vecSlots.size()); ++place)
     {

@@ -2,7 +2,8 @@
 // Turns polled pointer positions into key firings on the ring of the key table.
 
 // x, y: the cursor in client pixels, also when it is outside the window. Arms the ring while
-// the pointer is inside its outer circle, marks the hovered place and fires the place through
-// which an armed pointer has left; firing pages, changes the level or acts on the key's action.
+// the pointer is inside its outer circle, marks the hovered place (clearing the mark when no
+// place is hovered) and fires the place through which an armed pointer has left; firing pages,
+// changes the level or acts on the key's action.
 // A firing leaves its place in m_mapFired of the key table; the caller rebuilds the slots then.
 void TrackPointer(float x, float y);

@@ -41,15 +41,16 @@ void DrawKeyBackground(Graphics& graphics, const CKeyPictures::Picture* picture,
     graphics.FillEllipse(&disc, RectF(x, y, keySize, keySize));
 }
 
-void DrawCaption(Graphics& graphics, CCaptionFonts& fonts, const std::string& caption, const RINGSLOT& slot,
-                 REAL keySize)
+void DrawCaption(Graphics& graphics, CCaptionFonts& fonts, const RingScene& scene, const RingPlace& place)
 {
     wchar_t text[256] = {};
-    if (caption.empty() || !MultiByteToWideChar(CP_ACP, 0, caption.c_str(), -1, text, 256))
+    if (place.caption.empty() || !MultiByteToWideChar(CP_ACP, 0, place.caption.c_str(), -1, text, 256))
         return;
     // One-character captions (letters, digits, signs) use the character font.
-    const CCaptionFonts::Caption font = fonts.Find(text, caption.size() == 1);
-    const RectF layout(slot.fLeft + keySize / 2, slot.fTop + keySize / 2 - font.inkHeight, 0, 0);
+    const bool characterFont = place.caption.size() == 1;
+    const CCaptionFonts::Caption font =
+        fonts.Find(text, characterFont ? scene.charFont : scene.keyFont, characterFont);
+    const RectF layout(place.left + scene.keySize / 2, place.top + scene.keySize / 2 - font.inkHeight, 0, 0);
     graphics.DrawString(text, -1, font.pFont, layout, &fonts.TextFormat(), &fonts.TextBrush());
 }
 
@@ -71,57 +72,79 @@ std::string ShiftedCaption(std::string caption, bool capsLockOn, bool shiftDown)
     return caption;
 }
 
-void CRingDrawing::DrawRing(Graphics& graphics)
+RingScene CRingDrawing::Scene(ULONGLONG now)
 {
-    CKeyTable& table = *GetKeyTable();
+    const CKeyTable& table = *GetKeyTable();
+    RingScene scene;
+    scene.centerX = table.m_fCenterX;
+    scene.centerY = table.m_fCenterY;
+    scene.radius = table.m_fRadius;
+    scene.keySize = table.m_fKeySize;
+    scene.halfSector = table.m_fHalfSector;
+    scene.firstAngle = table.m_fFirstAngle;
+    scene.senseEdge = g_bDisplaySenseEdge;
+    scene.keyFont = {g_strFontName, g_nFontSize, g_bFontIsBold + 2 * g_bFontIsItalic};
+    scene.charFont = {g_strCharFontName, g_nCharFontSize, g_bCharFontIsBold + 2 * g_bCharFontIsItalic};
 
-    const REAL keySize = table.m_fKeySize;
-    const REAL halfSector = table.m_fHalfSector;
-    const REAL outer = table.m_fRadius + keySize / 2;
-    const RectF outerCircle(table.m_fCenterX - outer, table.m_fCenterY - outer, 2 * outer, 2 * outer);
     const CString folder = GetExeFolder(true);
-    const int pictureSize = static_cast<int>(keySize);
-    const CKeyPictures::Picture* const normalPicture = m_pictures.Find(folder + L"\\Background\\BK.png", pictureSize);
-    const CKeyPictures::Picture* const hotPicture = m_pictures.Find(folder + L"\\Background\\BKHot.png", pictureSize);
+    const int pictureSize = static_cast<int>(table.m_fKeySize);
+    scene.pNormalPicture = m_pictures.Find(folder + L"\\Background\\BK.png", pictureSize, now);
+    scene.pHotPicture = m_pictures.Find(folder + L"\\Background\\BKHot.png", pictureSize, now);
+    scene.picturesGeneration = m_pictures.Generation();
+
     const bool capsLockOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
     const bool shiftDown = (GetKeyState(VK_SHIFT) & 0xF000) != 0;
-
-    REAL angle = table.m_fFirstAngle;
-    for (size_t i = 0; i < table.m_vecSlots.size(); ++i, angle += 2 * halfSector)
+    scene.places.reserve(table.m_vecSlots.size());
+    for (size_t i = 0; i < table.m_vecSlots.size(); ++i)
     {
-        const RINGSLOT slot = table.m_vecSlots[i];
-        std::string caption;
+        const RINGSLOT& slot = table.m_vecSlots[i];
+        RingPlace place;
         if (!slot.strKeyId.empty())
         {
-            auto entry = table.m_mapLevel.find(slot.strKeyId);
+            const auto entry = table.m_mapLevel.find(slot.strKeyId);
             if (entry != table.m_mapLevel.end())
-                caption = entry->second;
+                place.caption = ShiftedCaption(entry->second, capsLockOn, shiftDown);
         }
-        const REAL x = std::trunc(slot.fLeft);
-        const REAL y = std::trunc(slot.fTop);
+        place.fired = slot.argbOutline == kFiredColour;
+        const auto hover = table.m_mapHover.find(static_cast<int>(i));
+        place.hovered = !place.fired && hover != table.m_mapHover.end() && hover->second;
+        place.left = slot.fLeft;
+        place.top = slot.fTop;
+        place.keyRadius = slot.fKeyRadius;
+        scene.places.push_back(std::move(place));
+    }
+    return scene;
+}
 
-        if (slot.argbOutline == kFiredColour)
+void CRingDrawing::DrawRing(Graphics& graphics, const RingScene& scene)
+{
+    const REAL keySize = scene.keySize;
+    const REAL halfSector = scene.halfSector;
+    const REAL outer = scene.radius + keySize / 2;
+    const RectF outerCircle(scene.centerX - outer, scene.centerY - outer, 2 * outer, 2 * outer);
+
+    REAL angle = scene.firstAngle;
+    for (const RingPlace& place : scene.places)
+    {
+        const REAL x = std::trunc(place.left);
+        const REAL y = std::trunc(place.top);
+        if (place.fired)
         {
             SolidBrush fired{Color(kFiredColour)};
-            graphics.FillRectangle(&fired, x, y, 2 * slot.fKeyRadius, 2 * slot.fKeyRadius);
+            graphics.FillRectangle(&fired, x, y, 2 * place.keyRadius, 2 * place.keyRadius);
         }
         else
         {
-            const auto hover = table.m_mapHover.find(static_cast<int>(i));
-            const bool hovered = hover != table.m_mapHover.end() && hover->second;
-            if (hovered)
+            if (place.hovered && scene.senseEdge)
             {
-                if (g_bDisplaySenseEdge)
-                {
-                    Pen edge(Color(kSenseEdgeColour), 4.0f);
-                    graphics.DrawArc(&edge, outerCircle, ToDegrees(angle - halfSector), ToDegrees(2 * halfSector));
-                }
-                table.m_mapHover.clear();
+                Pen edge(Color(kSenseEdgeColour), 4.0f);
+                graphics.DrawArc(&edge, outerCircle, ToDegrees(angle - halfSector), ToDegrees(2 * halfSector));
             }
-            DrawKeyBackground(graphics, hovered ? hotPicture : normalPicture, hovered ? kHotDiscColour : kDiscColour,
-                              x, y, keySize);
+            DrawKeyBackground(graphics, place.hovered ? scene.pHotPicture : scene.pNormalPicture,
+                              place.hovered ? kHotDiscColour : kDiscColour, x, y, keySize);
         }
-        DrawCaption(graphics, m_captions, ShiftedCaption(caption, capsLockOn, shiftDown), slot, keySize);
+        DrawCaption(graphics, m_captions, scene, place);
+        angle += 2 * halfSector;
     }
 }
 

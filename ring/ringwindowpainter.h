@@ -1,7 +1,9 @@
 #pragma once
-// Full redraws of the ring window: the key ring while the keyboard is active, then the centre
-// (the centre picture with the clock over it, or a blue disc when there is no picture), composed
-// off-screen for the key table's window size and pushed with per-pixel alpha.
+// The ring window's pictures: the key ring while the keyboard is active, then the centre (the
+// centre picture with the clock over it, or a blue disc when there is no picture), composed
+// off-screen for the key table's window size and pushed with per-pixel alpha. A push costs about
+// as much as the drawing under Wine, and the window manager's work follows each one, so a picture
+// is drawn and pushed only when what it shows has changed.
 #include "clockface.h"
 #include "layeredsurface.h"
 #include "ringdrawing.h"
@@ -10,35 +12,57 @@
 #include <gdiplus.h>
 
 #include <memory>
+#include <optional>
 
 class CLayeredWindowHelperST;
 
 // Diameter of the blue disc drawn in the centre while no centre picture is loaded.
 constexpr int kCentreDiscDiameter = 64;
 
+// Everything a full redraw of the ring window depends on, as a value: equal scenes give equal
+// pictures.
 struct RingWindowScene
 {
-    bool bKeysActive = false;
-    bool bTurnedOn = true;                  // off: nothing of the centre is drawn
-    Gdiplus::Image* pCenterImage = nullptr; // null: the blue disc
-    const ClockHands* pClock = nullptr;     // null: no clock over the centre picture
+    int width = 0, height = 0;  // the window's size
+    int centreX = 0, centreY = 0;
+    BYTE alpha = 255;                        // the window's constant opacity
+    bool bTurnedOn = true;                   // off: nothing of the centre is drawn
+    Gdiplus::Image* pCenterImage = nullptr;  // null: the blue disc
+    bool bClock = false;                     // the clock over the centre picture
+    ClockHands clock;
     bool bShowSecondHand = false;
-    SYSTEMTIME time{};
+    ClockTime time;                 // the clock's reading; zero where no clock is drawn
+    std::optional<RingScene> ring;  // while the keyboard is active
+
+    bool operator==(const RingWindowScene&) const = default;
 };
 
 // Keeps what the redraws of one window share: the off-screen surface (made anew only when the
-// window's size changes) and the ring's drawing.
+// window's size changes), the ring's drawing and the scene the window shows.
 class CRingWindowPainter
 {
 public:
-    // One full redraw. Returns the width of the centre picture composed, or -1 when none was.
-    int Redraw(HWND window, const CLayeredWindowHelperST& helper, const BLENDFUNCTION& blend,
-               const RingWindowScene& scene);
+    // The key ring as it is now, for RingWindowScene::ring (`now` in milliseconds: the key
+    // pictures' files are looked at once a second).
+    RingScene Ring(ULONGLONG now) { return m_ring.Scene(now); }
+
+    // Draws the scene and pushes it to the window, unless the window shows that scene already.
+    // Returns the width of the centre picture on the screen, or -1 when none is.
+    int Paint(HWND window, const CLayeredWindowHelperST& helper, const RingWindowScene& scene);
+
+    // The next Paint draws and pushes whatever it is given: for changes that its scene does not
+    // show, such as images loaded anew.
+    void PushNextPaint() { m_shown.reset(); }
 
     // Lets go of the surface and the ring's pictures and fonts; GDI+ must still be running.
     void Release();
 
 private:
+    // A full redraw onto the surface; gives the width of the centre picture composed, or -1.
+    int Draw(const RingWindowScene& scene);
+
     std::unique_ptr<CLayeredSurface> m_pSurface;
     CRingDrawing m_ring;
+    std::optional<RingWindowScene> m_shown;  // what the window holds, from the last push
+    int m_nShownCentreWidth = -1;
 };

@@ -106,7 +106,10 @@ LRESULT CKorvaneDlg::OnSysCommand(WPARAM wParam, LPARAM lParam)
 
 void CKorvaneDlg::OnOption()
 {
+    m_bOptionsOpen = true;
+    RepaintSoon();
     ShowOptions();
+    m_bOptionsOpen = false;
     // The options wrote the file; reading it back carries the values to the ring and the clock.
     ReadConfig(SettingsFilePath().str(), *this);
 }

@@ -133,4 +133,5 @@ void CKorvaneDlg::OnTurnOn()
     // the keyboard comes back as the last centre touch left it.
     g_bTurnedOn = !g_bTurnedOn;
     g_bKeysActive = g_bTurnedOn ? g_bSavedKeysActive : false;
+    RepaintSoon();
 }

@@ -67,6 +67,10 @@ void CDialog::EndDialog(int result)
 {
     m_nModalResult = result;
     m_bContinueModal = false;
+    // A sent message (another program's command, say) is handled within GetMessage, which then
+    // waits on for a posted one: the loop is woken to see its end, as the system's dialogs are.
+    if (m_hWnd)
+        PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) { return IsDialogMessageW(m_hWnd, msg); }

@@ -1,7 +1,7 @@
 #include "layeredhelper.h"
 
-CLayeredWindowHelperST::CLayeredWindowHelperST()
-    : m_hUser32(LoadLibraryW(L"USER32.dll"))
+CLayeredWindowHelperST::CLayeredWindowHelperST(const wchar_t* library)
+    : m_hUser32(LoadLibraryW(library))
 {
 }
 

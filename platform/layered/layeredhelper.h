@@ -6,7 +6,8 @@
 class CLayeredWindowHelperST
 {
 public:
-    CLayeredWindowHelperST();
+    // Holds "USER32.dll", or another library that exports UpdateLayeredWindow.
+    explicit CLayeredWindowHelperST(const wchar_t* library = L"USER32.dll");
     ~CLayeredWindowHelperST();
     CLayeredWindowHelperST(const CLayeredWindowHelperST&) = delete;
     CLayeredWindowHelperST& operator=(const CLayeredWindowHelperST&) = delete;

@@ -1,8 +1,9 @@
-// Cost of the ring window's full redraws, as a fraction of the 50 ms painter tick, and the CPU
-// use of a running Korvane at rest and with the ring shown.
+// Cost of the ring window's full redraws (drawing and push), as a fraction of the 50 ms painter
+// tick, and of the push alone. (A running Korvane's CPU use is measured by running_ring.py beside this file.)
 #include "clockface.h"
 #include "keyfile.h"
 #include "keytable.h"
+#include "layeredsurface.h"
 #include "layeredhelper.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
@@ -11,7 +12,6 @@
 
 #include <windows.h>
 #include <gdiplus.h>
-#include <winternl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -77,121 +77,48 @@ void MeasureRedraws()
 
     HWND window = CreateLayeredPopup();
     CLayeredWindowHelperST helper;
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 254, AC_SRC_ALPHA};
 
     CRingWindowPainter painter;
-    RingWindowScene ring;
-    ring.bKeysActive = true;
-    ring.pCenterImage = &background;
-    RingWindowScene clock;
+    RingWindowScene scene;
+    scene.width = table.m_nWindowWidth;
+    scene.height = table.m_nWindowHeight;
+    scene.centreX = static_cast<int>(table.m_fCenterX);
+    scene.centreY = static_cast<int>(table.m_fCenterY);
+    scene.alpha = 254;
+    RingWindowScene clock = scene;
     clock.pCenterImage = &face;
-    clock.pClock = &hands;
+    clock.bClock = true;
+    clock.clock = hands;
     clock.bShowSecondHand = true;
+    RingWindowScene ring = scene;
+    ring.pCenterImage = &background;
 
+    // Every run changes the picture, as a new hovered place or a new second does, so every run
+    // draws and pushes.
     const int runs = 200;
+    int run = 0;
     const double ringMs = MedianMs(runs, [&] {
-        GetLocalTime(&ring.time);
-        table.m_mapHover[static_cast<int>(GetTickCount() % 10)] = true;  // one hot place, as under a pointer
-        painter.Redraw(window, helper, blend, ring);
+        table.m_mapHover = {{run++ % 10, true}};  // one hot place, as under a pointer
+        ring.ring = painter.Ring(GetTickCount64());
+        painter.Paint(window, helper, ring);
     });
     const double clockMs = MedianMs(runs, [&] {
-        GetLocalTime(&clock.time);
-        painter.Redraw(window, helper, blend, clock);
+        clock.time.wSecond = static_cast<WORD>(run++ % 60);
+        painter.Paint(window, helper, clock);
     });
+    // The push alone: the share of a redraw that the window manager takes.
+    CLayeredSurface surface(table.m_nWindowWidth, table.m_nWindowHeight);
+    Gdiplus::SolidBrush blue{Gdiplus::Color(0xFF0000FF)};
+    surface.Graphics().FillEllipse(&blue, 64, 64, 232, 232);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 254, AC_SRC_ALPHA};
+    const double pushMs = MedianMs(runs, [&] { surface.Push(window, helper, POINT{100, 0}, blend); });
     std::printf("ring redraw  (%zu places): median %.2f ms = %.3f of the %.0f ms tick\n", table.m_vecSlots.size(),
                 ringMs, ringMs / kTickMs, kTickMs);
     std::printf("clock redraw:             median %.2f ms = %.3f of the %.0f ms tick\n", clockMs, clockMs / kTickMs,
                 kTickMs);
+    std::printf("of which the push:        median %.2f ms\n", pushMs);
     DestroyWindow(window);
     painter.Release();
-}
-
-// CPU time of a process so far, from the system's process list (Wine answers GetProcessTimes
-// for the calling process only).
-double CpuSeconds(DWORD pid)
-{
-    using QuerySystemInformation = NTSTATUS(NTAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
-    static const auto query = reinterpret_cast<QuerySystemInformation>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
-    std::vector<BYTE> buffer(1 << 20);
-    ULONG length = 0;
-    if (!query || query(SystemProcessInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &length) != 0)
-        return 0;
-    for (const BYTE* entry = buffer.data();;)
-    {
-        const auto* process = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(entry);
-        if (reinterpret_cast<UINT_PTR>(process->UniqueProcessId) == pid)
-            return (process->UserTime.QuadPart + process->KernelTime.QuadPart) / 1e7;
-        if (!process->NextEntryOffset)
-            return 0;
-        entry += process->NextEntryOffset;
-    }
-}
-
-// CPU use of the process over a span, as a fraction of one core.
-double CpuShare(DWORD pid, DWORD spanMs)
-{
-    const double before = CpuSeconds(pid);
-    const ULONGLONG start = GetTickCount64();
-    Sleep(spanMs);
-    return (CpuSeconds(pid) - before) / ((GetTickCount64() - start) / 1000.0);
-}
-
-COLORREF ScreenPixel(POINT point)
-{
-    const HDC screen = GetDC(nullptr);
-    const COLORREF pixel = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
-    return pixel;
-}
-
-// Starts the Korvane beside this program and measures it at rest (the clock) and with the ring
-// shown after a click on its centre, the pointer resting there.
-void MeasureRunningProgram()
-{
-    const CString exe = GetExeFolder(false) + L"Korvane.exe";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    std::wstring commandLine = L"\"" + exe.str() + L"\"";
-    if (!CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    {
-        std::printf("Korvane.exe did not start\n");
-        return;
-    }
-    HWND window = nullptr;
-    for (int i = 0; i < 200 && !window; ++i, Sleep(50))
-        window = FindWindowW(nullptr, L"Korvane");
-    if (window)
-    {
-        Sleep(2000);
-        const double rest = CpuShare(process.dwProcessId, 10000);
-        RECT rect;
-        GetWindowRect(window, &rect);
-        const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-        // A place of the ring, just inside its outer edge: the clock face before, a key after.
-        const POINT place{centre.x + 10, rect.top + 70};
-        const COLORREF clockPixel = ScreenPixel(place);
-        SetCursorPos(centre.x, centre.y);
-        Sleep(200);
-        INPUT click[2]{};
-        click[0].type = click[1].type = INPUT_MOUSE;
-        click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(2, click, sizeof(INPUT));
-        Sleep(1000);
-        const bool ringShown = ScreenPixel(place) != clockPixel;
-        const double ring = CpuShare(process.dwProcessId, 10000);
-        std::printf("Korvane CPU over 10 s: at rest %.1f %% of a core, with the ring shown %.1f %%%s\n",
-                    100 * rest, 100 * ring, ringShown ? "" : " (the ring did not show)");
-        PostMessageW(window, WM_COMMAND, 32789, 0);
-    }
-    else
-        std::printf("no Korvane window appeared\n");
-    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0)
-        TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
 }
 
 } // namespace
@@ -204,6 +131,5 @@ int main()
         return 1;
     MeasureRedraws();
     Gdiplus::GdiplusShutdown(token);
-    MeasureRunningProgram();
     return 0;
 }

@@ -76,6 +76,7 @@ TypingTarget (a Program)
     .hwnd
     .events() -> [(kind, vk, char)], e.g. ("KEYDOWN", 65, 97); kinds KEYDOWN KEYUP SYSKEYDOWN
                  SYSKEYUP CHAR SYSCHAR DEADCHAR SYSDEADCHAR
+    .key_down_times() -> [seconds]   when each KEYDOWN arrived, on the clock of time.time()
     .typed() -> str           the characters of its CHAR events
     .system_keys() -> [("down" | "up", vk)]   every key event of the system, to whichever window
     .take_foreground(timeout=PATIENCE) -> bool
@@ -240,6 +241,9 @@ class TypingTarget(Program):
             values = dict(field.split("=") for field in fields)
             events.append((kind, int(values["vk"]), int(values["char"])))
         return events
+
+    def key_down_times(self):
+        return [float(line.split("t=")[1]) for line in self._lines() if line.startswith("KEYDOWN ")]
 
     def system_keys(self):
         """Every key event of the system since the target started: [("down" or "up", vk)]."""

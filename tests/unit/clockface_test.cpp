@@ -42,9 +42,7 @@ struct Composed
 
     Composed(Image& face, const ClockHands* clock, WORD hour, WORD minute, WORD second, bool showSecondHand)
     {
-        SYSTEMTIME time{};
-        time.wYear = 2024;
-        time.wMonth = 3;
+        ClockTime time{};
         time.wDay = 7;
         time.wHour = hour;
         time.wMinute = minute;
@@ -141,6 +139,33 @@ TEST(Clock, PictureWithoutPixelsDrawsNothing)
     Composed picture(empty, nullptr, 12, 0, 0, false);
     EXPECT_EQ(picture.width, 0);
     EXPECT_EQ(picture.At(180, 180).GetA(), 0);
+}
+
+TEST(Clock, ChangesOnTheNextSecondWithTheSecondHandAndOnTheNextMinuteWithout)
+{
+    const struct { WORD second, milliseconds; bool secondHand; UINT wait; } cases[] = {
+        {0, 0, true, 1000},      {0, 1, true, 999},       {12, 999, true, 1},
+        {59, 500, true, 500},    {0, 0, false, 60000},    {0, 1, false, 59999},
+        {30, 250, false, 29750}, {59, 999, false, 1},     {60, 0, false, 1000},  // a leap second
+    };
+    for (const auto& c : cases)
+    {
+        SYSTEMTIME local{};
+        local.wSecond = c.second;
+        local.wMilliseconds = c.milliseconds;
+        EXPECT_EQ(MillisecondsToNextClockChange(local, c.secondHand), c.wait)
+            << c.second << "." << c.milliseconds << " " << c.secondHand;
+    }
+
+    SYSTEMTIME local{};
+    local.wYear = 2024;
+    local.wDay = 7;
+    local.wHour = 23;
+    local.wMinute = 59;
+    local.wSecond = 58;
+    local.wMilliseconds = 640;
+    EXPECT_EQ(ClockTimeOf(local, true), (ClockTime{7, 23, 59, 58}));
+    EXPECT_EQ(ClockTimeOf(local, false), (ClockTime{7, 23, 59, 0}));  // the seconds show nowhere
 }
 
 TEST(Opacity, PercentToConstantAlpha)

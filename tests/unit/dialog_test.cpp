@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -103,6 +105,31 @@ TEST(CDialog, ModalRunEndsAsTheDialogSays)
         EXPECT_EQ(dialog.m_hWnd, nullptr) << test.what;
         EXPECT_FALSE(IsWindow(dialog.created)) << test.what;
     }
+}
+
+// Another program's command arrives as a sent message, handled within GetMessage: the run ends
+// then, not at whatever message is posted next (a program at rest may post none for a minute).
+TEST(CDialog, ACommandSentFromElsewhereEndsTheRunAtOnce)
+{
+    const HANDLE ended = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> rescued = false;
+    std::thread sender;
+    CTestDialog dialog([&](CTestDialog& d) {
+        sender = std::thread([hwnd = d.m_hWnd, ended, &rescued] {
+            Sleep(500);  // the dialog has shown and drawn itself, and waits
+            SendMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+            if (WaitForSingleObject(ended, 10000) != WAIT_OBJECT_0)
+            {
+                rescued = true;
+                PostMessageW(hwnd, WM_NULL, 0, 0);
+            }
+        });
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    SetEvent(ended);
+    sender.join();
+    EXPECT_FALSE(rescued);
+    CloseHandle(ended);
 }
 
 TEST(CDialog, MissingTemplateFailsWithoutAWindow)

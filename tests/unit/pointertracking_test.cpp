@@ -117,8 +117,11 @@ TEST_F(TrackPointerTest, HoversInTheBandOfTheKeysWithoutFiring)
     EXPECT_EQ(Hovered(), Places{0});
     Tick(At(-75.0 + 30.0 * 4, 92.0));
     EXPECT_EQ(Hovered(), Places{4});
-    keys->m_mapHover.clear();
+    // Each tick marks what is under the pointer now: the mark goes when the pointer leaves the band.
     Tick(At(-75.0, 60.0));  // inside the keys' inner edges
+    EXPECT_EQ(Hovered(), Places{});
+    Tick(At(-75.0 + 30.0 * 4, 92.0));
+    Tick(kCenter);
     EXPECT_EQ(Hovered(), Places{});
 }
 

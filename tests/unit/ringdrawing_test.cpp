@@ -1,4 +1,5 @@
 #include "defaultring.h"
+#include "picturefolder.h"
 #include "programfolder.h"
 #include "ringdrawing.h"
 
@@ -25,14 +26,19 @@ protected:
         g_strExeFolder.Empty();
     }
 
-    // Draws onto a transparent surface of the ring window's size.
-    void Draw() { surface = DrawnBy(ring); }
+    // Draws onto a transparent surface of the ring window's size, a second after the drawing
+    // before, so that the key pictures' files are looked at again.
+    void Draw()
+    {
+        now += CKeyPictures::kLookAgainMs;
+        surface = DrawnBy(ring);
+    }
     std::unique_ptr<Bitmap> DrawnBy(CRingDrawing& drawing)
     {
         auto drawn = std::make_unique<Bitmap>(table.m_nWindowWidth, table.m_nWindowHeight, PixelFormat32bppARGB);
         Graphics graphics(drawn.get());
         graphics.Clear(Color(0));
-        drawing.DrawRing(graphics);
+        drawing.DrawRing(graphics, drawing.Scene(now));
         return drawn;
     }
     ARGB At(float x, float y)
@@ -71,6 +77,7 @@ protected:
 
     CKeyTable& table = *GetKeyTable();
     CRingDrawing ring;
+    ULONGLONG now = 0;
     std::unique_ptr<Bitmap> surface;
 };
 
@@ -109,84 +116,28 @@ TEST_F(RingDrawing, FiredPlaceIsABlueSquareAndIgnoresTheHover)
     EXPECT_NE(AtAngle(-75 + 120, 116.73), 0xFFFFFF00u);  // no sense edge
 }
 
-TEST_F(RingDrawing, HoveredPlaceIsHotOnceWithItsSenseEdgeUnderIt)
+TEST_F(RingDrawing, HoveredPlaceIsHotWithItsSenseEdgeUnderIt)
 {
     table.m_mapHover[0] = true;
     g_bDisplaySenseEdge = true;
     Draw();
     const RINGSLOT& slot = table.m_vecSlots.at(0);
     EXPECT_EQ(At(std::trunc(slot.fLeft) + 24, std::trunc(slot.fTop) + 2), 0xFFFFFF00u);
-    EXPECT_TRUE(table.m_mapHover.empty());
     // The edge: an arc of the outer circle (92.73 + 24) over place 0's sector, -90 to -60 degrees.
     EXPECT_EQ(AtAngle(-85, 116.73), 0xFFFFFF00u);
     EXPECT_EQ(AtAngle(-65, 116.73), 0xFFFFFF00u);
     EXPECT_EQ(AtAngle(-95, 118) >> 24, 0u);
     EXPECT_EQ(AtAngle(-55, 118) >> 24, 0u);
 
-    Draw();  // not hovered again: drawn normal
+    // Drawing leaves the mark alone: the place stays hot until the tracker clears it.
+    EXPECT_EQ(table.m_mapHover.size(), 1u);
+    Draw();
+    EXPECT_EQ(At(std::trunc(slot.fLeft) + 24, std::trunc(slot.fTop) + 2), 0xFFFFFF00u);
+    table.m_mapHover.clear();
+    Draw();
     EXPECT_EQ(At(std::trunc(slot.fLeft) + 24, std::trunc(slot.fTop) + 2), 0xFFADD8E6u);
     EXPECT_EQ(AtAngle(-85, 118) >> 24, 0u);
 }
-
-// A program folder of our own whose key pictures the test writes, replaces and removes.
-class PictureFolder
-{
-public:
-    PictureFolder()
-    {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        // One folder per process: ctest runs the tests that use it side by side.
-        CString name;
-        name.Format(L"korv-keypictures-%lu\\", GetCurrentProcessId());
-        m_folder = CString(temp) + name;
-        CreateDirectoryW(m_folder, nullptr);
-        CreateDirectoryW(m_folder + L"Background", nullptr);
-        g_strExeFolder = m_folder;
-    }
-    ~PictureFolder()
-    {
-        Remove(L"BK.png");
-        Remove(L"BKHot.png");
-        RemoveDirectoryW(m_folder + L"Background");
-        RemoveDirectoryW(m_folder);
-        g_strExeFolder.Empty();
-    }
-    // A square picture of one colour.
-    bool Write(const wchar_t* name, ARGB colour, int size)
-    {
-        Bitmap picture(size, size, PixelFormat32bppARGB);
-        Graphics(&picture).Clear(Color(colour));
-        const CLSID png = PngEncoder();
-        return picture.Save(Path(name), &png, nullptr) == Ok;
-    }
-    bool WriteText(const wchar_t* name)
-    {
-        FILE* file = _wfopen(Path(name), L"wb");
-        if (!file)
-            return false;
-        std::fputs("no picture", file);
-        return std::fclose(file) == 0;
-    }
-    void Remove(const wchar_t* name) { DeleteFileW(Path(name)); }
-
-private:
-    CString Path(const wchar_t* name) const { return m_folder + L"Background\\" + name; }
-    static CLSID PngEncoder()
-    {
-        UINT count = 0, bytes = 0;
-        GetImageEncodersSize(&count, &bytes);
-        std::vector<BYTE> buffer(bytes);
-        auto* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
-        GetImageEncoders(count, bytes, codecs);
-        for (UINT i = 0; i < count; ++i)
-            if (std::wcscmp(codecs[i].MimeType, L"image/png") == 0)
-                return codecs[i].Clsid;
-        return CLSID{};
-    }
-
-    CString m_folder;
-};
 
 TEST_F(RingDrawing, KeyPicturesFollowTheirFileAndTheKeySize)
 {
@@ -218,6 +169,37 @@ TEST_F(RingDrawing, KeyPicturesFollowTheirFileAndTheKeySize)
     ASSERT_TRUE(folder.WriteText(L"BK.png"));
     Draw();
     EXPECT_EQ(corner(0, 20, 2) >> 24, 0u);  // a file that is no picture draws nothing
+}
+
+// The files are looked at once a second, not on every 50 ms tick; a new key size looks at once.
+TEST_F(RingDrawing, KeyPictureFilesAreLookedAtOnceASecond)
+{
+    PictureFolder folder;
+    auto corner = [&] { return At(std::trunc(table.m_vecSlots[0].fLeft) + 2, std::trunc(table.m_vecSlots[0].fTop) + 2); };
+    auto drawAt = [&](ULONGLONG at) {
+        now = at;
+        surface = DrawnBy(ring);
+    };
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFFFF0000, 48));
+    drawAt(5000);
+    EXPECT_EQ(corner(), 0xFFFF0000u);
+    const unsigned generation = ring.Scene(5000).picturesGeneration;
+
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFF00FF00, 24));
+    drawAt(5000 + CKeyPictures::kLookAgainMs - 1);
+    EXPECT_EQ(corner(), 0xFFFF0000u);
+    EXPECT_EQ(ring.Scene(now).picturesGeneration, generation);
+    drawAt(5000 + CKeyPictures::kLookAgainMs);
+    EXPECT_EQ(corner(), 0xFF00FF00u);
+    EXPECT_NE(ring.Scene(now).picturesGeneration, generation);
+
+    folder.Remove(L"BK.png");
+    table.m_fKeySize = 40;
+    ComputeRingGeometry();
+    BuildRingSlots();
+    drawAt(now + 1);
+    EXPECT_EQ(corner() >> 24, 0u);  // gone: the disc, whose corner is empty
+    EXPECT_EQ(ring.Scene(now).pNormalPicture, nullptr);
 }
 
 std::vector<ARGB> Pixels(Bitmap& bitmap)
@@ -262,20 +244,21 @@ TEST_F(RingDrawing, EveryRedrawMatchesAFirstDrawingOfTheSameState)
         BuildRingSlots();
         table.m_mapFired.clear();
     };
+    auto hover = [&](int place) { table.m_mapHover = {{place, true}}; };
     const struct
     {
         const char* change;
         std::function<void()> apply;
     } steps[] = {
         {"first drawing", [] {}},
-        {"a place hovered", [&] { table.m_mapHover[3] = true; }},
-        {"the next place hovered", [&] { table.m_mapHover[4] = true; }},
-        {"hovered no more", [] {}},
-        {"sense edge", [&] { g_bDisplaySenseEdge = true; table.m_mapHover[0] = true; }},
-        {"sense edge across the start", [&] { table.m_mapHover[11] = true; }},
-        {"a place fired", [&] { fire(5); table.m_mapHover[5] = true; }},
-        {"its neighbour hovered", [&] { table.m_mapHover[6] = true; }},
-        {"slots rebuilt", [&] { BuildRingSlots(); }},
+        {"a place hovered", [&] { hover(3); }},
+        {"the next place hovered", [&] { hover(4); }},
+        {"hovered no more", [&] { table.m_mapHover.clear(); }},
+        {"sense edge", [&] { g_bDisplaySenseEdge = true; hover(0); }},
+        {"sense edge across the start", [&] { hover(11); }},
+        {"a place fired", [&] { fire(5); hover(5); }},
+        {"its neighbour hovered", [&] { hover(6); }},
+        {"slots rebuilt", [&] { BuildRingSlots(); table.m_mapHover.clear(); }},
         {"Caps Lock on", [] { SetKeys(true, false); }},
         {"Shift down", [] { SetKeys(true, true); }},
         {"both off", [] { SetKeys(false, false); }},
@@ -285,16 +268,14 @@ TEST_F(RingDrawing, EveryRedrawMatchesAFirstDrawingOfTheSameState)
         {"character font", [&] { table.EnterLevel("02"); BuildRingSlots(); g_nCharFontSize = 20; g_bCharFontIsBold = 1; }},
         {"missing family", [] { g_strCharFontName = L"No Such Family"; }},
         {"picture replaced", [&] { folder.Write(L"BK.png", 0xFF20A040, 32); }},
-        {"hot picture removed", [&] { folder.Remove(L"BKHot.png"); table.m_mapHover[8] = true; }},
-        {"key size", [&] { layOut(12, 40); table.m_mapHover[2] = true; }},
+        {"hot picture removed", [&] { folder.Remove(L"BKHot.png"); hover(8); }},
+        {"key size", [&] { layOut(12, 40); hover(2); }},
         {"edge count", [&] { layOut(8, 64); }},
     };
     for (const auto& step : steps)
     {
         step.apply();
-        const auto hover = table.m_mapHover;  // a drawing takes the hover
         Draw();
-        table.m_mapHover = hover;
         CRingDrawing first;
         const auto expected = DrawnBy(first);
         first.Release();

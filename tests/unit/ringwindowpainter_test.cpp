@@ -1,17 +1,69 @@
 #include "clockface.h"
 #include "defaultring.h"
 #include "layeredhelper.h"
+#include "picturefolder.h"
 #include "ringwindowpainter.h"
 
 #include <gtest/gtest.h>
 #include <psapi.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace Gdiplus;
 
 namespace {
+
+// What a push hands the window: from then on, what the window holds.
+struct Frame
+{
+    POINT position{};
+    SIZE size{};
+    BYTE alpha = 0;
+    std::vector<DWORD> pixels;  // premultiplied BGRA, top row first
+
+    bool operator==(const Frame& other) const
+    {
+        return position.x == other.position.x && position.y == other.position.y && size.cx == other.size.cx &&
+               size.cy == other.size.cy && alpha == other.alpha && pixels == other.pixels;
+    }
+};
+
+std::map<HWND, Frame> g_heldFrames;
+int g_pushes = 0;
+
+}  // namespace
+
+// This program exports it as UpdateLayeredWindow (see its .def file), so that a layered-window
+// helper holding this program records every push on its way to the system.
+extern "C" BOOL WINAPI RecordPush(HWND window, HDC destination, POINT* position, SIZE* size, HDC source,
+                                  POINT* sourcePoint, COLORREF colorKey, BLENDFUNCTION* blend, DWORD flags)
+{
+    Frame& frame = g_heldFrames[window];
+    frame.position = *position;
+    frame.size = *size;
+    frame.alpha = blend->SourceConstantAlpha;
+    frame.pixels.assign(static_cast<size_t>(size->cx) * size->cy, 0);
+    DIBSECTION section{};
+    if (GetObjectW(GetCurrentObject(source, OBJ_BITMAP), sizeof section, &section) == sizeof section &&
+        section.dsBm.bmBits)
+        std::memcpy(frame.pixels.data(), section.dsBm.bmBits, frame.pixels.size() * 4);
+    ++g_pushes;
+    return UpdateLayeredWindow(window, destination, position, size, source, sourcePoint, colorKey, blend, flags);
+}
+
+namespace {
+
+CString ThisProgram()
+{
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
 
 HWND CreatePopup()
 {
@@ -48,12 +100,34 @@ SIZE_T CommittedBytes()
     return counters.PagefileUsage;
 }
 
-std::unique_ptr<Bitmap> Picture(int w, int h)
+std::unique_ptr<Bitmap> Picture(int w, int h, ARGB colour = 0xFF406080)
 {
     auto picture = std::make_unique<Bitmap>(w, h, PixelFormat32bppARGB);
     Graphics graphics(picture.get());
-    graphics.Clear(Color(0xFF406080));
+    graphics.Clear(Color(colour));
     return picture;
+}
+
+// A hand pointing to 12 o'clock: the upper half of the image, from its centre upwards.
+std::unique_ptr<Bitmap> Hand(int w, int h, ARGB colour)
+{
+    auto hand = std::make_unique<Bitmap>(w, h, PixelFormat32bppARGB);
+    Graphics graphics(hand.get());
+    graphics.Clear(Color(0));
+    SolidBrush brush{Color(colour)};
+    graphics.FillRectangle(&brush, Rect(w / 2 - 2, 0, 5, h / 2));
+    return hand;
+}
+
+RingWindowScene SceneOfTheTable()
+{
+    const CKeyTable& table = *GetKeyTable();
+    RingWindowScene scene;
+    scene.width = table.m_nWindowWidth;
+    scene.height = table.m_nWindowHeight;
+    scene.centreX = static_cast<int>(table.m_fCenterX);
+    scene.centreY = static_cast<int>(table.m_fCenterY);
+    return scene;
 }
 
 class RingWindowPainter : public ::testing::Test
@@ -78,15 +152,14 @@ protected:
     HWND window = nullptr;
     CLayeredWindowHelperST helper;
     CRingWindowPainter painter;
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 254, AC_SRC_ALPHA};
 };
 
-TEST_F(RingWindowPainter, RedrawSizesTheWindowFromTheRingAndKeepsItsCorner)
+TEST_F(RingWindowPainter, PaintSizesTheWindowFromTheRingAndKeepsItsCorner)
 {
     auto centre = Picture(64, 64);
-    RingWindowScene scene;
+    RingWindowScene scene = SceneOfTheTable();
     scene.pCenterImage = centre.get();
-    EXPECT_EQ(painter.Redraw(window, helper, blend, scene), 64);
+    EXPECT_EQ(painter.Paint(window, helper, scene), 64);
     EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED);
     const RECT rect = Rect();
     EXPECT_EQ(rect.left, 40);
@@ -94,23 +167,22 @@ TEST_F(RingWindowPainter, RedrawSizesTheWindowFromTheRingAndKeepsItsCorner)
     EXPECT_EQ(rect.right - rect.left, 360);
     EXPECT_EQ(rect.bottom - rect.top, 360);
 
+    EXPECT_EQ(painter.Paint(window, helper, scene), 64);  // shown already: nothing drawn, the same answer
     scene.pCenterImage = nullptr;  // the blue disc
-    EXPECT_EQ(painter.Redraw(window, helper, blend, scene), -1);
+    EXPECT_EQ(painter.Paint(window, helper, scene), -1);
     scene.bTurnedOn = false;
     scene.pCenterImage = centre.get();
-    EXPECT_EQ(painter.Redraw(window, helper, blend, scene), -1);
+    EXPECT_EQ(painter.Paint(window, helper, scene), -1);
 }
 
 TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
 {
     auto face = Picture(232, 232), hand = Picture(17, 185), dot = Picture(17, 17), logo = Picture(64, 64);
     const ClockHands hands{hand.get(), hand.get(), hand.get(), dot.get(), face.get()};
-    RingWindowScene ring;
-    ring.bKeysActive = true;
-    ring.pCenterImage = logo.get();
-    RingWindowScene clock;
+    RingWindowScene clock = SceneOfTheTable();
     clock.pCenterImage = face.get();
-    clock.pClock = &hands;
+    clock.bClock = true;
+    clock.clock = hands;
     clock.bShowSecondHand = true;
     auto redraw = [&](int times) {
         for (int i = 0; i < times; ++i)
@@ -121,9 +193,15 @@ TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
                 ComputeRingGeometry();
                 BuildRingSlots();
             }
-            table.m_mapHover[i % 10] = true;
-            painter.Redraw(window, helper, blend, ring);
-            painter.Redraw(window, helper, blend, clock);
+            table.m_mapHover = {{i % 10, true}};
+            RingWindowScene ring = SceneOfTheTable();
+            ring.pCenterImage = logo.get();
+            ring.ring = painter.Ring(static_cast<ULONGLONG>(i) * 1000);
+            clock.width = ring.width;
+            clock.height = ring.height;
+            clock.time.wSecond = static_cast<WORD>(i % 60);
+            painter.Paint(window, helper, ring);
+            painter.Paint(window, helper, clock);
         }
     };
     redraw(5);
@@ -133,6 +211,169 @@ TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
     EXPECT_LE(GdiHighWater(), slots + 2);
     // One forgotten surface or centre bitmap a redraw would be tens of megabytes by now.
     EXPECT_LT(CommittedBytes(), bytes + 8 * 1024 * 1024);
+}
+
+// The window's state, in the terms the window turns into a scene.
+struct WindowState
+{
+    bool keysActive = false;
+    bool turnedOn = true;
+    int opacity = 100;
+    Image* centre = nullptr;
+    bool clockPresent = true;
+    ClockHands hands;
+    bool secondHand = false;
+    SYSTEMTIME local{};
+    ULONGLONG now = 0;  // milliseconds, for the key pictures' looks
+};
+
+RingWindowScene SceneOf(CRingWindowPainter& painter, const WindowState& state)
+{
+    RingWindowScene scene = SceneOfTheTable();
+    scene.alpha = OpacityToAlpha(state.opacity);
+    scene.bTurnedOn = state.turnedOn;
+    scene.pCenterImage = state.centre;
+    scene.bClock = !state.keysActive && state.clockPresent;
+    if (scene.bClock && state.turnedOn && state.centre)
+    {
+        scene.clock = state.hands;
+        scene.bShowSecondHand = state.secondHand;
+        scene.time = ClockTimeOf(state.local, state.secondHand);
+    }
+    if (state.keysActive)
+        scene.ring = painter.Ring(state.now);
+    return scene;
+}
+
+void SetKeys(bool capsLockOn, bool shiftDown)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CAPITAL] = capsLockOn ? 1 : 0;
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = shiftDown ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Through clock, keys, settings and pictures: after every step the window holds what a painter
+// that has never drawn before pushes for that state, and a step that changes nothing on the
+// screen pushes nothing.
+TEST_F(RingWindowPainter, TheWindowAlwaysHoldsAFullDrawingOfTheStateAndOnlyChangesArePushed)
+{
+    CLayeredWindowHelperST recorder(ThisProgram());
+    const HWND freshWindow = CreatePopup();
+    ASSERT_NE(freshWindow, nullptr);
+    PictureFolder folder;
+    ASSERT_TRUE(folder.Write(L"BK.png", 0xFFC0C8D0, 48));
+    ASSERT_TRUE(folder.Write(L"BKHot.png", 0xFFFF8000, 48));
+
+    auto face = Picture(200, 200, 0xFFFFFFFF), logo = Picture(64, 64);
+    auto hour = Hand(9, 121, 0xFFFF0000), minute = Hand(9, 161, 0xFF00FF00), second = Hand(9, 181, 0xFF0000FF);
+    auto dot = Picture(11, 11, 0xFFFFFF00);
+    auto otherHour = Hand(13, 101, 0xFF800080), otherMinute = Hand(13, 141, 0xFF008080);
+    WindowState state;
+    state.centre = face.get();
+    state.hands = {hour.get(), minute.get(), second.get(), dot.get(), nullptr};
+    state.local.wDay = 7;
+    state.local.wHour = 10;
+    auto at = [&](WORD minuteOfHour, WORD secondOfMinute, WORD milliseconds) {
+        state.local.wMinute = minuteOfHour;
+        state.local.wSecond = secondOfMinute;
+        state.local.wMilliseconds = milliseconds;
+    };
+    at(41, 5, 200);
+    auto layOut = [&](int edges, float keySize) {
+        g_nEdgeCount = edges;
+        table.m_fKeySize = keySize;
+        ComputeRingGeometry();
+        BuildRingSlots();
+    };
+    auto hover = [&](int place) { table.m_mapHover = {{place, true}}; };
+    const struct
+    {
+        const char* change;
+        bool pushes;
+        std::function<void()> apply;
+    } steps[] = {
+        {"first paint: the clock", true, [] {}},
+        {"a tick later", false, [&] { at(41, 5, 250); }},
+        {"the next second, no second hand", false, [&] { at(41, 6, 0); }},
+        {"the next minute", true, [&] { at(42, 0, 0); }},
+        {"second hand shown", true, [&] { state.secondHand = true; }},
+        {"the next second", true, [&] { at(42, 1, 0); }},
+        {"within that second", false, [&] { at(42, 1, 950); }},
+        {"opacity", true, [&] { state.opacity = 60; }},
+        {"another theme's hands", true, [&] {
+             state.hands.pHourHand = otherHour.get();
+             state.hands.pMinuteHand = otherMinute.get();
+         }},
+        {"the face loaded anew in place", true, [&] {
+             Graphics(face.get()).Clear(Color(0xFFE0E0D0));
+             painter.PushNextPaint();
+         }},
+        {"keyboard shown", true, [&] { state.keysActive = true; state.centre = logo.get(); }},
+        {"a tick, the pointer still", false, [&] { state.now += 50; }},
+        {"a place hovered", true, [&] { hover(3); }},
+        {"still hovered", false, [&] { state.now += 50; }},
+        {"the next place hovered", true, [&] { hover(4); }},
+        {"sense edge", true, [&] { g_bDisplaySenseEdge = true; }},
+        {"a place fired", true, [&] {
+             table.m_mapFired[5] = false;
+             BuildRingSlots();
+             table.m_mapFired.clear();
+             table.m_mapHover.clear();
+         }},
+        {"outside after the firing, a minute later", false, [&] { state.now += 50; at(43, 0, 0); }},
+        {"Caps Lock on", true, [] { SetKeys(true, false); }},
+        // The captions as drawn decide: both raise the lone letters alike.
+        {"Shift down as well", false, [] { SetKeys(true, true); }},
+        {"Caps Lock off, Shift still down", false, [] { SetKeys(false, true); }},
+        {"both off", true, [] { SetKeys(false, false); }},
+        {"another level", true, [&] { table.EnterLevel("01"); BuildRingSlots(); }},
+        {"its next page", true, [&] { table.m_nPageOffset = 9; BuildRingSlots(); }},
+        {"key font", true, [] { g_nFontSize = 9; g_bFontIsItalic = 1; }},
+        {"character font", true, [&] {
+             table.EnterLevel("02");
+             BuildRingSlots();
+             g_nCharFontSize = 20;
+             g_bCharFontIsBold = 1;
+         }},
+        {"key picture replaced", true, [&] {
+             folder.Write(L"BK.png", 0xFF20A040, 32);
+             state.now += CKeyPictures::kLookAgainMs;
+         }},
+        {"hot picture removed", true, [&] {
+             folder.Remove(L"BKHot.png");
+             state.now += CKeyPictures::kLookAgainMs;
+             hover(8);
+         }},
+        {"key size", true, [&] { layOut(12, 40); hover(2); }},
+        {"edge count", true, [&] { layOut(8, 64); }},
+        {"turned off", true, [&] { state.turnedOn = false; state.keysActive = false; state.centre = face.get(); }},
+        {"a minute later, off", false, [&] { at(44, 0, 0); }},
+        {"turned on", true, [&] { state.turnedOn = true; state.keysActive = true; state.centre = logo.get(); }},
+        {"keyboard hidden", true, [&] { state.keysActive = false; state.centre = face.get(); }},
+        {"no clock theme: the background picture", true, [&] { state.clockPresent = false; state.centre = logo.get(); }},
+        {"no centre picture: the blue disc", true, [&] { state.centre = nullptr; }},
+    };
+    for (const auto& step : steps)
+    {
+        step.apply();
+        const int pushes = g_pushes;
+        painter.Paint(window, recorder, SceneOf(painter, state));
+        EXPECT_EQ(g_pushes > pushes, step.pushes) << step.change;
+        const Frame held = g_heldFrames[window];
+        ASSERT_EQ(held.pixels.size(), static_cast<size_t>(table.m_nWindowWidth) * table.m_nWindowHeight) << step.change;
+
+        CRingWindowPainter fresh;
+        SetWindowPos(freshWindow, nullptr, held.position.x, held.position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        fresh.Paint(freshWindow, recorder, SceneOf(fresh, state));
+        fresh.Release();
+        EXPECT_TRUE(held == g_heldFrames[freshWindow]) << step.change;
+    }
+    DestroyWindow(freshWindow);
+    painter.Release();
+    g_bFontIsItalic = g_bCharFontIsBold = 0;
+    g_bDisplaySenseEdge = false;
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 //
 // LOGFILE gets one line per event, flushed at once:
 //   READY <hwnd>                 the window exists
-//   KEYDOWN vk=<n> char=<n>      also KEYUP, SYSKEYDOWN, SYSKEYUP: the virtual key and the
+//   KEYDOWN vk=<n> char=<n> t=<s>  also KEYUP, SYSKEYDOWN, SYSKEYUP: the virtual key and the
 //                                character it makes on the current layout (0 for none)
-//   CHAR vk=<n> char=<n>         also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character, and the key
+//   CHAR vk=<n> char=<n> t=<s>   also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character, and the key
 //                                that went down last (the one it was translated from)
+//                                t: when the message arrived, seconds since 1970 (the system
+//                                clock, to the microsecond under Wine)
 //   FOREGROUND <0|1>             after a request: whether the window now has the foreground
 //   SYSTEM down|up vk=<n>        every key event of the system, whichever window it goes to
 //                                (a low-level keyboard hook)
@@ -56,8 +58,13 @@ void LogKeyMessage(UINT message, WPARAM wParam)
         g_lastKeyDown = static_cast<UINT>(wParam);
     const UINT vk = isChar ? g_lastKeyDown : static_cast<UINT>(wParam);
     const UINT ch = isChar ? static_cast<UINT>(wParam) : (MapVirtualKeyW(vk, MAPVK_VK_TO_CHAR) & 0x7FFFFFFF);
-    char line[96];
-    snprintf(line, sizeof(line), "%s vk=%u char=%u", KeyMessageName(message), vk, ch);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    constexpr ULONGLONG kUnixEpoch = 116444736000000000ULL;  // 1970 in 100 ns steps from 1601
+    const ULONGLONG ticks = ((static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime) - kUnixEpoch;
+    char line[128];
+    snprintf(line, sizeof(line), "%s vk=%u char=%u t=%llu.%07llu", KeyMessageName(message), vk, ch, ticks / 10000000,
+             ticks % 10000000);
     Log(line);
 }
 
