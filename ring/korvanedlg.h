@@ -44,7 +44,7 @@ private:
     static constexpr UINT_PTR kPaintTimerId = 101;
     static constexpr UINT kPaintTimerPeriodMs = 50;
     static constexpr UINT_PTR kForegroundTimerId = 102;
-    static constexpr UINT kForegroundTimerPeriodMs = 100;
+    static constexpr UINT kForegroundTimerPeriodMs = 250;
     static constexpr int kRaisesAfterForegroundChange = 5;
 
     // Reads the work area and, the first time, moves the window to its start place and shows it.
