@@ -2,6 +2,7 @@
 #include <algorithm>
 
 FileWriteFunction g_pfnReplacementWrite = WriteFile;
+FileFlushFunction g_pfnReplacementFlush = FlushFileBuffers;
 
 namespace
 {
@@ -45,7 +46,7 @@ bool WriteTemporaryFile(const std::wstring& temporaryPath, const std::string& by
     // No sharing: a second writer at the same moment fails instead of mixing its bytes into ours.
     FileHandle file(CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.IsOpen() && WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    return file.IsOpen() && WriteAll(file.Get(), bytes) && g_pfnReplacementFlush(file.Get());
 }
 }  // namespace
 

@@ -8,6 +8,9 @@
 // file left behind by an earlier broken write is simply overwritten.
 bool ReplaceFileContents(const std::wstring& path, const std::string& bytes);
 
-// The call that writes the temporary file: WriteFile, or in tests one that fails part-way.
+// The calls that write and flush the temporary file: WriteFile and FlushFileBuffers, or in tests
+// ones that watch or fail.
 using FileWriteFunction = BOOL(WINAPI*)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
 extern FileWriteFunction g_pfnReplacementWrite;
+using FileFlushFunction = BOOL(WINAPI*)(HANDLE);
+extern FileFlushFunction g_pfnReplacementFlush;
