@@ -4,7 +4,6 @@ turns the program off, leaving the whole window transparent, and on again with t
 last centre press left them; a second press on the centre shows the clock again."""
 
 import shutil
-import time
 
 import bench
 import options
@@ -64,19 +63,21 @@ with bench.Scenario("ring_clock_and_keys") as scenario:
     shutil.copy(desk.screenshot("keys"), scenario.work.parent / "ring_keys.png")
 
     window.command(ring.ID_TURN_ON)
-    time.sleep(8 * ring.TICKS)   # the throttled ticks run out first
-    screen, desktop = look("off")
-    window_pixels = screen.region(left, top, left + ring.WINDOW_SIZE, top + ring.WINDOW_SIZE)
-    shown = [p for p in window_pixels if far(p, desktop)]
-    assert not shown, f"{len(shown)} pixels of the window still drawn while off"
+
+    def drawn_pixels():
+        screen, desktop = look("off")
+        window_pixels = screen.region(left, top, left + ring.WINDOW_SIZE, top + ring.WINDOW_SIZE)
+        return [p for p in window_pixels if far(p, desktop)]
+
+    bench.wait_for(lambda: not drawn_pixels(), bench.PATIENCE, interval=0.2,
+                   what="the whole window transparent while off")
 
     window.command(ring.ID_TURN_ON)
-    time.sleep(2 * ring.TICKS)
+    bench.wait_for(window.shows_keys, bench.PATIENCE, what="the keys again")
     screen, desktop = look("on again")
     shows_keys(screen, desktop)
 
     window.touch_centre()
-    time.sleep(8 * ring.TICKS)
     screen, desktop = look("clock again")
     shows_clock(screen, desktop)
 
