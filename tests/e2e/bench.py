@@ -257,7 +257,8 @@ class TypingTarget(Program):
         self._front = scenario._unique("typing.front")
         super().__init__(scenario, desktop, TOOLS / "typing_target.exe",
                          [windows_path(self._log), windows_path(self._front), x, y, width, height])
-        ready = wait_for(lambda: self._lines() and self._lines()[0], 10, what="the typing target")
+        ready = wait_for(lambda: self.check_running("it was ready") or (self._lines() and self._lines()[0]),
+                         PATIENCE, what="the typing target")
         self.hwnd = int(ready.split()[1])
 
     def _lines(self):
