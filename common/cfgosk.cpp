@@ -1,6 +1,21 @@
 #include "cfgosk.h"
 
 #include "pages_ids.h"
+#include "settingranges.h"
+
+namespace {
+
+// A number the page refuses never reaches the member: the last accepted one stays, and is what a
+// Cancel that follows saves.
+void ExchangeNumberInRange(CDataExchange* pDX, int id, int& member, SettingRange range)
+{
+    int value = member;
+    DDX_Text(pDX, id, value);
+    DDV_MinMaxInt(pDX, value, range.min, range.max);
+    member = value;
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CCFGOSK, CPropertyPage)
     ON_NOTIFY(NM_CUSTOMDRAW, IDC_SLIDER_KEYSIZE, &CCFGOSK::OnCustomDrawKeySize)
@@ -10,13 +25,11 @@ CCFGOSK::CCFGOSK() : CPropertyPage(IDD_CFG_OSK) {}
 
 void CCFGOSK::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_EDIT_EDGECOUNT, m_nEdgeCount);
-    DDV_MinMaxInt(pDX, m_nEdgeCount, 8, 30);
+    ExchangeNumberInRange(pDX, IDC_EDIT_EDGECOUNT, m_nEdgeCount, kEdgeCountRange);
     DDX_Check(pDX, IDC_CHECK_SENSEEDGE, m_bDisplaySenseEdge);
     DDX_Control(pDX, IDC_SLIDER_KEYSIZE, m_sliderKeySize);
 #ifndef KORV_SETTINGS_PROGRAM
-    DDX_Text(pDX, IDC_EDIT_STARTANGLE, m_nLayoutStartAngle);
-    DDV_MinMaxInt(pDX, m_nLayoutStartAngle, -360, 360);
+    ExchangeNumberInRange(pDX, IDC_EDIT_STARTANGLE, m_nLayoutStartAngle, kStartAngleRange);
 #endif
 }
 

@@ -1,10 +1,8 @@
 #include "cfgsounds.h"
 
+#include "clicksounds.h"
 #include "filedialog.h"
-#include "folderwalk.h"
-#include "pagefolder.h"
 #include "pages_ids.h"
-#include "pathhelpers.h"
 #include "wavebox.h"
 #ifndef KORV_SETTINGS_PROGRAM
 #include "settingsvalues.h"
@@ -38,21 +36,12 @@ BOOL CCFGSounds::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     SendDlgItemMessageW(m_hWnd, IDC_COMBO_SOUNDS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"(None)"));
-    // Without a "Sound" folder (or with a file of that name) the walk finds nothing.
-    AddSoundFiles(PagesProgramFolder() + L"Sound");
+    // The sounds were loaded once, before the first key could click; every visit lists the same ones.
+    for (const CString& title : ClickSounds())
+        SendDlgItemMessageW(m_hWnd, IDC_COMBO_SOUNDS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.GetString()));
     // An index past the list selects nothing.
     SendDlgItemMessageW(m_hWnd, IDC_COMBO_SOUNDS, CB_SETCURSEL, static_cast<WPARAM>(SoundIndex(*this) + 1), 0);
     return TRUE;
-}
-
-void CCFGSounds::AddSoundFiles(const CString& folder)
-{
-    ForEachFileUnder(folder, [this](const CString& path) {
-        GetWaveBox()->Load(path);
-        CString cleaned = path;
-        const CString title = GetPathTitle(CleanPath(cleaned, CLEANPATH_STANDARD));
-        SendDlgItemMessageW(m_hWnd, IDC_COMBO_SOUNDS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.GetString()));
-    });
 }
 
 int CCFGSounds::SelectedSound() const

@@ -1,7 +1,6 @@
 #pragma once
-// The Sounds options page: the key click on or off and the choice of click sound among the files
-// under the program's "Sound" folder. It is the only place that loads sounds into the process's
-// player: list entry k (from 1) is player sound k - 1, entry 0 is "(None)".
+// The Sounds options page: the key click on or off and the choice of click sound among the click
+// sounds (clicksounds.h): list entry k (from 1) is player sound k - 1, entry 0 is "(None)".
 #include "appframe.h"
 
 class CCFGSounds : public CPropertyPage
@@ -12,10 +11,6 @@ public:
     CString m_strSoundPath;  // the file last chosen with the (hidden) browse button
     int m_bEnableSounds = 0;
     int m_nSoundIndex = 0;   // the settings program's home of the index; Korvane keeps g_nSoundIndex
-
-    // Loads every file under folder, depth first in the finder's order, into the player and lists
-    // its title, whether the player took it or not.
-    void AddSoundFiles(const CString& folder);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,12 +2,16 @@
 #include "filereplace.h"
 #include "fileversioninfo.h"
 #include "text.h"
+#include "xmlfile.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace
 {
 // A converted text with its terminating zero must fit this many bytes.
 constexpr int kMaxOemTextBytes = 255;
+// How many copies of unreadable settings files a folder may collect.
+constexpr int kMaxKeptFiles = 100;
 
 std::string ToOemText(const CString& text)
 {
@@ -32,6 +36,93 @@ CString FromOemText(const std::string& bytes)
     return CString(text);
 }
 
+// A whole text in the OEM code page, without the bound of a stored value.
+std::string OemDocumentText(const std::wstring& text)
+{
+    if (text.empty())
+        return std::string();
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(CP_OEMCP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(std::max(length, 0)), '\0');
+    WideCharToMultiByte(CP_OEMCP, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring Utf16Text(const std::string& bytes, size_t start, bool bigEndian)
+{
+    std::wstring text;
+    for (size_t i = start; i + 1 < bytes.size(); i += 2)
+    {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        text += static_cast<wchar_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    return text;
+}
+
+std::wstring Utf8Text(const std::string& bytes, size_t start)
+{
+    const int size = static_cast<int>(bytes.size() - start);
+    const int length = MultiByteToWideChar(CP_UTF8, 0, bytes.data() + start, size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(std::max(length, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data() + start, size, text.data(), length);
+    return text;
+}
+
+bool StartsWith(const std::string& bytes, const char* prefix)
+{
+    return bytes.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// The file's text in the form the format stores, OEM bytes. An editor may have saved it as UTF-8
+// with a byte-order mark, or as UTF-16 (with its mark, or recognised by the '<' it starts with): its
+// characters are then converted, and one the OEM code page lacks becomes its default character, as
+// it would had the program written it.
+std::string SettingsText(const std::string& bytes)
+{
+    if (StartsWith(bytes, "\xEF\xBB\xBF"))
+        return OemDocumentText(Utf8Text(bytes, 3));
+    if (StartsWith(bytes, "\xFF\xFE"))
+        return OemDocumentText(Utf16Text(bytes, 2, false));
+    if (StartsWith(bytes, "\xFE\xFF"))
+        return OemDocumentText(Utf16Text(bytes, 2, true));
+    if (bytes.size() >= 2 && bytes[0] == '<' && bytes[1] == '\0')
+        return OemDocumentText(Utf16Text(bytes, 0, false));
+    if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] == '<')
+        return OemDocumentText(Utf16Text(bytes, 0, true));
+    return bytes;
+}
+
+// Whether the file at path holds a settings element the readers can use.
+bool IsReadableSettingsFile(const std::wstring& path)
+{
+    TiXmlDocument document;
+    return LoadSettingsElement(document, path) != nullptr;
+}
+
+// A file that cannot be read as settings is still the user's: before a save replaces it, a copy is
+// kept beside it under the first free name "Config (unreadable).xml", "Config (unreadable 2).xml", ...
+void KeepUnreadableFile(const std::wstring& path)
+{
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES || IsReadableSettingsFile(path))
+        return;
+    const size_t slash = path.find_last_of(L"\\/");
+    const size_t dot = path.rfind(L'.');
+    const bool hasExtension = dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
+    const std::wstring stem = hasExtension ? path.substr(0, dot) : path;
+    const std::wstring extension = hasExtension ? path.substr(dot) : std::wstring();
+    for (int number = 1; number <= kMaxKeptFiles; ++number)
+    {
+        const std::wstring suffix = number == 1 ? L" (unreadable)" : L" (unreadable " + std::to_wstring(number) + L")";
+        const std::wstring copy = stem + suffix + extension;
+        // Never over an existing file: the copy fails when the name is taken, and the next is tried.
+        if (CopyFileW(path.c_str(), copy.c_str(), TRUE))
+            return;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return;
+    }
+}
+
 // What TinyXML's SaveFile prints into a text-mode file: every line feed becomes CRLF. Its printer
 // lays elements, attributes, comments and the declaration out exactly as SaveFile does; only mixed
 // text and element content, which no settings writer makes, would be spaced differently.
@@ -50,9 +141,10 @@ std::string PrintedDocument(const TiXmlDocument& document)
 }
 }  // namespace
 
-TiXmlElement* LoadSettingsElement(TiXmlDocument& document, const std::string& path)
+TiXmlElement* LoadSettingsElement(TiXmlDocument& document, const std::wstring& path)
 {
-    if (!document.LoadFile(path.c_str(), TIXML_ENCODING_LEGACY))
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes) || !ParseXmlText(document, SettingsText(bytes), TIXML_ENCODING_LEGACY))
         return nullptr;
     TiXmlElement* root = document.FirstChildElement();
     return root ? root->FirstChildElement() : nullptr;
@@ -101,12 +193,21 @@ CString GetTextAttribute(const TiXmlElement& element, const char* name)
     return bytes ? FromOemText(bytes) : CString();
 }
 
+CString GetTextAttributeOrInForce(const TiXmlElement& element, const char* name, const CString& textInForce)
+{
+    const char* bytes = element.Attribute(name);
+    if (bytes && !textInForce.IsEmpty() && ToOemText(textInForce) == bytes)
+        return textInForce;
+    return GetTextAttribute(element, name);
+}
+
 void SetTextAttribute(TiXmlElement& element, const char* name, const CString& text)
 {
     element.SetAttribute(name, ToOemText(text).c_str());
 }
 
-bool SaveConfigDocument(const TiXmlDocument& document, const std::string& path)
+bool SaveConfigDocument(const TiXmlDocument& document, const std::wstring& path)
 {
-    return ReplaceFileContents(CString(path.c_str()).str(), PrintedDocument(document));
+    KeepUnreadableFile(path);
+    return ReplaceFileContents(path, PrintedDocument(document));
 }

@@ -1,29 +1,13 @@
 #include "filereplace.h"
+#include "filehandle.h"
 #include <algorithm>
+#include <string>
 
 FileWriteFunction g_pfnReplacementWrite = WriteFile;
 FileFlushFunction g_pfnReplacementFlush = FlushFileBuffers;
 
 namespace
 {
-class FileHandle
-{
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle()
-    {
-        if (IsOpen()) CloseHandle(m_handle);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
 bool WriteAll(HANDLE file, const std::string& bytes)
 {
     const char* next = bytes.data();
@@ -40,22 +24,46 @@ bool WriteAll(HANDLE file, const std::string& bytes)
     return true;
 }
 
-// The complete temporary file, flushed so that the move below never publishes unwritten data.
-bool WriteTemporaryFile(const std::wstring& temporaryPath, const std::string& bytes)
+// Names tried before the save gives up: only names that others keep taking can use them up.
+constexpr int kTemporaryNameAttempts = 100;
+
+// Creates a temporary file beside path under a name that did not exist: an existing file or link
+// is never opened, so nothing is written through it. No sharing: nobody else writes into it either.
+HANDLE CreateTemporaryFile(const std::wstring& path, std::wstring& temporaryPath)
 {
-    // No sharing: a second writer at the same moment fails instead of mixing its bytes into ours.
-    FileHandle file(CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::wstring stem = path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(GetTickCount64() % 100000) + L"-";
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt)
+    {
+        temporaryPath = stem + std::to_wstring(attempt) + L".tmp";
+        const HANDLE file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    temporaryPath.clear();
+    return INVALID_HANDLE_VALUE;
+}
+
+// The complete temporary file, flushed so that the move below never publishes unwritten data.
+bool WriteTemporaryFile(const std::wstring& path, const std::string& bytes, std::wstring& temporaryPath)
+{
+    FileHandle file(CreateTemporaryFile(path, temporaryPath));
     return file.IsOpen() && WriteAll(file.Get(), bytes) && g_pfnReplacementFlush(file.Get());
 }
 }  // namespace
 
 bool ReplaceFileContents(const std::wstring& path, const std::string& bytes)
 {
-    const std::wstring temporaryPath = path + L".tmp";
-    if (WriteTemporaryFile(temporaryPath, bytes) &&
+    std::wstring temporaryPath;
+    if (WriteTemporaryFile(path, bytes, temporaryPath) &&
         MoveFileExW(temporaryPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    DeleteFileW(temporaryPath.c_str());
+    // Only a file this save created is removed.
+    if (!temporaryPath.empty())
+        DeleteFileW(temporaryPath.c_str());
     return false;
 }

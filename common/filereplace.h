@@ -3,9 +3,10 @@
 #include <windows.h>
 #include <string>
 
-// Writes bytes to path + ".tmp" beside path, flushes that to disk and only then moves it over path.
-// On any failure the temporary file is removed and path keeps its previous contents. A temporary
-// file left behind by an earlier broken write is simply overwritten.
+// Writes bytes to a new temporary file beside path ("<path>.<process>-<tick>-<n>.tmp", a name that
+// did not exist before), flushes that to disk and only then moves it over path. On any failure the
+// temporary file is removed and path keeps its previous contents. Existing files and links of any
+// name are never opened or written.
 bool ReplaceFileContents(const std::wstring& path, const std::string& bytes);
 
 // The calls that write and flush the temporary file: WriteFile and FlushFileBuffers, or in tests

@@ -5,7 +5,7 @@
 
 extern int g_nTransparent;        // opacity of the window at rest, percent
 extern int g_nEdgeCount;          // places on the ring, the last two NEXT and MAIN (a stored 0 reads as 12)
-extern int g_nSoundIndex;         // click sound: index among the sounds the Sounds page loaded
+extern int g_nSoundIndex;         // click sound: index among the click sounds (clicksounds.h)
 extern bool g_bEnableSounds;      // mirror of CCFGSounds::m_bEnableSounds
 extern bool g_bDisplaySenseEdge;  // mirror of CCFGOSK::m_bDisplaySenseEdge
 

@@ -161,14 +161,3 @@ std::string WideToUtf8(const std::wstring& text)
     buffer.resize(static_cast<size_t>(target - reinterpret_cast<unsigned char*>(buffer.data())));
     return buffer;
 }
-
-std::string WideToAnsi(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string buffer(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), size, buffer.data(), length, nullptr, nullptr);
-    return buffer;
-}

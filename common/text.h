@@ -27,6 +27,3 @@ int ReadDecimal(const char* text);
 // Both throw std::runtime_error("La falla!") on malformed input.
 std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
-
-// The text in the system's ANSI code page; a character it lacks becomes the code page's default.
-std::string WideToAnsi(const std::wstring& text);

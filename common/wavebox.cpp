@@ -66,6 +66,17 @@ WORD WordAt(const BYTE* bytes)
     return value;
 }
 
+// The formats the player hands to waveOutOpen: plain PCM whose fields agree with each other. A
+// driver given anything else may fail to open, or worse, take it and corrupt memory.
+bool IsStreamablePcm(const WAVEFORMATEX& format)
+{
+    constexpr DWORD kMinRate = 1000, kMaxRate = 192000;
+    return format.wFormatTag == WAVE_FORMAT_PCM && (format.nChannels == 1 || format.nChannels == 2) &&
+           (format.wBitsPerSample == 8 || format.wBitsPerSample == 16) && format.nSamplesPerSec >= kMinRate &&
+           format.nSamplesPerSec <= kMaxRate && format.nBlockAlign == format.nChannels * format.wBitsPerSample / 8 &&
+           format.nAvgBytesPerSec == format.nSamplesPerSec * format.nBlockAlign;
+}
+
 WAVEHDR* Headers(const WAVECHANNEL& channel)
 {
     return reinterpret_cast<WAVEHDR*>(channel.pBlock);
@@ -155,32 +166,43 @@ int CWaveBox::Load(const wchar_t* path)
     DWORD got = 0;
     if (!ReadFile(file.get(), header, kHeaderSize, &got, nullptr) || got < kHeaderSize ||
         std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVEfmt ", 8) != 0 ||
-        DwordAt(header + 16) != 16 || WordAt(header + 20) != WAVE_FORMAT_PCM)
+        DwordAt(header + 16) != 16)
         return -1;
 
     WAVESOUND& sound = m_sounds[count];
-    // Without a "data" tag in its place, the rest of the file is taken as samples, padded with zeros.
-    sound.dwSize = std::memcmp(header + 36, "data", 4) == 0 ? DwordAt(header + 40) : DwordAt(header + 4) + 16;
-    sound.wfx.wFormatTag = WAVE_FORMAT_PCM;
+    sound.wfx.wFormatTag = WordAt(header + 20);
     sound.wfx.nChannels = WordAt(header + 22);
     sound.wfx.nSamplesPerSec = DwordAt(header + 24);
     sound.wfx.nAvgBytesPerSec = DwordAt(header + 28);
     sound.wfx.nBlockAlign = WordAt(header + 32);
     sound.wfx.wBitsPerSample = WordAt(header + 34);
     sound.wfx.cbSize = 0;
+    if (!IsStreamablePcm(sound.wfx))
+        return -1;
+
+    // Without a "data" tag in its place, the rest of the file is taken as samples. Either way no
+    // more is taken than the file holds: streamed files declare 0xFFFFFFFF bytes.
+    const LONGLONG declared = std::memcmp(header + 36, "data", 4) == 0 ? DwordAt(header + 40)
+                                                                       : LONGLONG{DwordAt(header + 4)} + 16;
+    LARGE_INTEGER fileSize{};
+    if (!GetFileSizeEx(file.get(), &fileSize))
+        return -1;
+    sound.dwSize = static_cast<DWORD>(std::min<LONGLONG>(declared, fileSize.QuadPart - kHeaderSize));
 
     sound.pData = static_cast<BYTE*>(std::calloc(sound.dwSize, 1));
     if (!sound.pData && sound.dwSize != 0)
         return -1;  // the count stays, so the next load reuses the record
 
-    // A short or failing read is no failure: what was not read stays zero.
-    for (DWORD position = 0; position < sound.dwSize;)
+    // A read that fails or ends early (the file shrank) keeps what was read.
+    DWORD position = 0;
+    while (position < sound.dwSize)
     {
         if (!ReadFile(file.get(), sound.pData + position, std::min(sound.dwSize - position, kBufferSize), &got,
                       nullptr) || got == 0)
             break;
         position += got;
     }
+    sound.dwSize = position;
     file.reset();
     m_nSoundCount.store(count + 1);
     return static_cast<int>(count + 1);

@@ -9,9 +9,9 @@
 // One loaded sound.
 struct WAVESOUND
 {
-    BYTE* pData;       // the samples; zeros where the file ended early; owned by the player
-    DWORD dwSize;      // bytes of sample data
-    WAVEFORMATEX wfx;  // always PCM, cbSize 0
+    BYTE* pData;       // the samples; owned by the player
+    DWORD dwSize;      // bytes of sample data: what the header declares, at most what the file holds
+    WAVEFORMATEX wfx;  // always PCM that the player can stream, cbSize 0
     BOOL bRequested;   // Play asked for it and the thread has not taken the request yet (under the lock)
 };
 
@@ -42,7 +42,8 @@ public:
     CWaveBox(const CWaveBox&) = delete;
     CWaveBox& operator=(const CWaveBox&) = delete;
 
-    // Returns the new number of sounds (the sound's index plus 1), or -1 when nothing was loaded.
+    // Returns the new number of sounds (the sound's index plus 1), or -1 when nothing was loaded:
+    // also for a file whose format is not plain 8- or 16-bit mono or stereo PCM with agreeing fields.
     int Load(const wchar_t* path);
     // Returns 1 when the request was recorded, -1 when no sound has that index.
     int Play(int index);

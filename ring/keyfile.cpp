@@ -1,14 +1,15 @@
 #include "keyfile.h"
 #include "configfile.h"
 #include "keytable.h"
+#include "xmlfile.h"
 #include <tinyxml.h>
 
 namespace
 {
 // The document's first element, or null when the file cannot be loaded or has no element.
-const TiXmlElement* LoadRoot(TiXmlDocument& document)
+const TiXmlElement* LoadRoot(TiXmlDocument& document, const std::wstring& path)
 {
-    return document.LoadFile() ? document.FirstChildElement() : nullptr;
+    return LoadXmlFile(document, path, TIXML_DEFAULT_ENCODING) ? document.FirstChildElement() : nullptr;
 }
 
 // Calls visit(group, entry) for every child named entryName of every group under the root, in
@@ -25,10 +26,10 @@ void ForEachEntry(const TiXmlElement& root, const char* entryName, Visit visit)
 }
 }
 
-void ReadActions(const std::string& path)
+void ReadActions(const std::wstring& path)
 {
-    TiXmlDocument document(path);
-    const TiXmlElement* root = LoadRoot(document);
+    TiXmlDocument document;
+    const TiXmlElement* root = LoadRoot(document, path);
     if (!root)
         return;
     CKeyTable& table = *GetKeyTable();
@@ -45,10 +46,10 @@ void ReadActions(const std::string& path)
     });
 }
 
-void ReadKeys(const std::string& path)
+void ReadKeys(const std::wstring& path)
 {
-    TiXmlDocument document(path);
-    const TiXmlElement* root = LoadRoot(document);
+    TiXmlDocument document;
+    const TiXmlElement* root = LoadRoot(document, path);
     if (!root)
         return;  // the keys in force stay
     CKeyTable& table = *GetKeyTable();

@@ -1,21 +1,23 @@
 #include "keypictures.h"
 
+#include "picturefile.h"
+
 namespace {
 
 // The whole picture stretched over a square of keySize pixels, as the ring would draw it straight
-// from the file; null when the file holds no readable image.
+// from the file; null when the file holds no picture that LoadPicture takes.
 std::unique_ptr<Gdiplus::Bitmap> Stretched(const CString& path, int keySize)
 {
-    Gdiplus::Image image(path);
-    const INT width = static_cast<INT>(image.GetWidth());
-    const INT height = static_cast<INT>(image.GetHeight());
-    if (width <= 0 || height <= 0 || keySize <= 0)
+    const std::unique_ptr<Gdiplus::Image> image = LoadPicture(path);
+    if (!image || keySize <= 0)
         return nullptr;
+    const INT width = static_cast<INT>(image->GetWidth());
+    const INT height = static_cast<INT>(image->GetHeight());
     // Straight (not premultiplied) alpha: drawn 1:1 onto the ring it blends exactly as the
     // stretched file would.
     auto stretched = std::make_unique<Gdiplus::Bitmap>(keySize, keySize, PixelFormat32bppARGB);
     Gdiplus::Graphics graphics(stretched.get());
-    graphics.DrawImage(&image, Gdiplus::Rect(0, 0, keySize, keySize), 0, 0, width, height, Gdiplus::UnitPixel);
+    graphics.DrawImage(image.get(), Gdiplus::Rect(0, 0, keySize, keySize), 0, 0, width, height, Gdiplus::UnitPixel);
     return stretched;
 }
 

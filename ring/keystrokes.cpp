@@ -42,6 +42,8 @@ void SendKeyString(std::string keyString)
 {
     std::vector<std::string> items, parts;
     SplitString(keyString, "+", items);
+    if (items.size() > kMaxKeyStringItems)
+        items.resize(kMaxKeyStringItems);
     for (const std::string& item : items)
     {
         SplitString(item, "/", parts);

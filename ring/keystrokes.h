@@ -3,7 +3,12 @@
 // (0 press and release, 1 press only, 2 release only). Malformed items are skipped.
 #include <string>
 
-// Sends every item in order, then the click sound when sounds are enabled.
+// One firing sends at most this many items, so that it always ends within a moment; the items
+// after them are dropped.
+constexpr size_t kMaxKeyStringItems = 1000;
+
+// Sends every item in order (the first kMaxKeyStringItems of a longer key string), then the click
+// sound when sounds are enabled.
 void SendKeyString(std::string keyString);
 // Sends one item; only the low byte of vk reaches the system.
 void SendVirtualKey(int mode, int vk);

@@ -3,12 +3,12 @@
 #include "keytable.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
+#include "settingranges.h"
 #include "settingsvalues.h"
 
 namespace
 {
 constexpr int kDefaultEdgeCount = 12;
-constexpr float kDefaultKeySize = 32;
 
 // The key font's attributes are named "Font...", the character font's "CharFont...".
 std::string FontAttribute(const char* prefix, const char* field)
@@ -18,7 +18,7 @@ std::string FontAttribute(const char* prefix, const char* field)
 
 void ReadFont(const TiXmlElement& theme, const char* prefix, CaptionFont page, CaptionFont global)
 {
-    const CString name = GetTextAttribute(theme, FontAttribute(prefix, "Name").c_str());
+    const CString name = GetTextAttributeOrInForce(theme, FontAttribute(prefix, "Name").c_str(), page.name);
     if (!name.IsEmpty())
     {
         page.name = name;
@@ -44,19 +44,19 @@ void ReadGeneral(const TiXmlElement& general, CCFGGeneral& page)
 {
     page.m_bAutoStart = GetIntAttribute(general, "AutoStart");
     page.m_bTrayIcon = GetIntAttribute(general, "TrayIcon");
-    g_nTransparent = GetIntAttribute(general, "Transparent");
+    g_nTransparent = kTransparentRange.Clamp(GetIntAttribute(general, "Transparent"));
 }
 
 void ReadSounds(const TiXmlElement& sounds, CCFGSounds& page)
 {
     page.m_bEnableSounds = GetIntAttribute(sounds, "EnableSounds");
     g_bEnableSounds = page.m_bEnableSounds != 0;
-    g_nSoundIndex = GetIntAttribute(sounds, "SoundIndex");
+    g_nSoundIndex = kSoundIndexRange.Clamp(GetIntAttribute(sounds, "SoundIndex"));
 }
 
 void ReadTheme(const TiXmlElement& theme, CCFGTheme& page)
 {
-    const CString picture = GetTextAttribute(theme, "BackgroundPicture");
+    const CString picture = GetTextAttributeOrInForce(theme, "BackgroundPicture", g_strBackgroundPicture);
     if (!picture.IsEmpty())
     {
         page.m_strBackgroundPicture = picture;
@@ -72,7 +72,7 @@ void ReadTheme(const TiXmlElement& theme, CCFGTheme& page)
              {g_strCharFontName, g_bCharFontIsBold, g_bCharFontIsItalic, g_nCharFontSize});
 
     // An empty clock theme ("(None)" on the page) is not taken: the theme in use stays.
-    const CString clockTheme = GetTextAttribute(theme, "ClockTheme");
+    const CString clockTheme = GetTextAttributeOrInForce(theme, "ClockTheme", g_strClockTheme);
     if (!clockTheme.IsEmpty())
     {
         g_strClockTheme = clockTheme;
@@ -85,17 +85,17 @@ void ReadOSK(const TiXmlElement& osk, CCFGOSK& page)
 {
     page.m_bDisplaySenseEdge = GetIntAttribute(osk, "DisplaySenseEdge");
 
-    g_nEdgeCount = GetIntAttribute(osk, "EdgeCount");
-    if (g_nEdgeCount == 0)
-        g_nEdgeCount = kDefaultEdgeCount;
+    // Numbers beyond what the page offers would give a ring no screen can show.
+    const int edgeCount = GetIntAttribute(osk, "EdgeCount");
+    g_nEdgeCount = edgeCount == 0 ? kDefaultEdgeCount : kEdgeCountRange.Clamp(edgeCount);
     page.m_nEdgeCount = g_nEdgeCount;
 
-    const int keySize = GetIntAttribute(osk, "KeySize");
-    page.m_nKeySize = keySize;
-    page.m_nLayoutStartAngle = GetIntAttribute(osk, "LayoutStartAngle");
+    // A missing or 0 key size reads as the smallest one, the ring's fallback.
+    page.m_nKeySize = kKeySizeRange.Clamp(GetIntAttribute(osk, "KeySize"));
+    page.m_nLayoutStartAngle = kStartAngleRange.Clamp(GetIntAttribute(osk, "LayoutStartAngle"));
 
     CKeyTable* table = GetKeyTable();
-    table->m_fKeySize = keySize != 0 ? static_cast<float>(keySize) : kDefaultKeySize;
+    table->m_fKeySize = static_cast<float>(page.m_nKeySize);
     table->m_fLayoutStartAngle = static_cast<float>(page.m_nLayoutStartAngle);
     ComputeRingGeometry();
     BuildRingSlots();
@@ -105,9 +105,6 @@ void ReadOSK(const TiXmlElement& osk, CCFGOSK& page)
 
 void WriteGeneral(TiXmlElement& general, const CCFGGeneral& page)
 {
-    // Every save refreshes the shortcut while AutoStart is on; clearing it is the General page's job.
-    if (page.m_bAutoStart != 0)
-        SetAutoStart(page.m_bAutoStart);
     SetIntAttribute(general, "AutoStart", page.m_bAutoStart);
     SetIntAttribute(general, "TrayIcon", page.m_bTrayIcon);
     SetIntAttribute(general, "Transparent", g_nTransparent);
@@ -116,7 +113,6 @@ void WriteGeneral(TiXmlElement& general, const CCFGGeneral& page)
 void WriteSounds(TiXmlElement& sounds, const CCFGSounds& page)
 {
     SetIntAttribute(sounds, "EnableSounds", page.m_bEnableSounds);
-    g_bEnableSounds = page.m_bEnableSounds != 0;
     SetIntAttribute(sounds, "SoundIndex", g_nSoundIndex);
 }
 
@@ -126,20 +122,73 @@ void WriteOSK(TiXmlElement& osk, const CCFGOSK& page)
     SetIntAttribute(osk, "EdgeCount", page.m_nEdgeCount);
     SetIntAttribute(osk, "KeySize", page.m_nKeySize);
     SetIntAttribute(osk, "LayoutStartAngle", page.m_nLayoutStartAngle);
-    g_bDisplaySenseEdge = page.m_bDisplaySenseEdge != 0;
 }
 
 void WriteTheme(TiXmlElement& theme, CCFGTheme& page)
 {
-    if (page.m_strBackgroundPicture.IsEmpty())
-        page.m_strBackgroundPicture = g_strBackgroundPicture;
     SetTextAttribute(theme, "BackgroundPicture", page.m_strBackgroundPicture);
-    g_strBackgroundPicture = page.m_strBackgroundPicture;
-
     WriteFont(theme, "", page.KeyFont());
     WriteFont(theme, "Char", page.CharFont());
     SetTextAttribute(theme, "ClockTheme", g_strClockTheme);
     SetIntAttribute(theme, "IsShowSecondHand", page.m_bIsShowSecondHand);
+}
+
+// The four elements with every setting, in the file's layout.
+void AddSettingsElements(TiXmlElement& settings, CKorvaneSettings& window)
+{
+    WriteGeneral(AddElement(settings, "General"), *window.m_pGeneralPage);
+    WriteSounds(AddElement(settings, "Sounds"), *window.m_pSoundsPage);
+    WriteOSK(AddElement(settings, "OSK"), *window.m_pOSKPage);
+    WriteTheme(AddElement(settings, "Theme"), *window.m_pThemePage);
+}
+
+// The values of the settings element's children by "Element/Attribute", in their stored form.
+StoredValues StoredValuesOf(const TiXmlElement& settings)
+{
+    StoredValues values;
+    for (const TiXmlElement* element = settings.FirstChildElement(); element; element = element->NextSiblingElement())
+        for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
+            values.emplace(element->ValueStr() + "/" + attribute->Name(), attribute->ValueStr());
+    return values;
+}
+
+// A value that Korvane holds in the form the file had when Korvane last read it, or as Korvane last
+// saved it, was not changed here: it takes what the file holds now, so that the save never undoes
+// what another program (Korvset) saved meanwhile. A value Korvane changed, or brought into range
+// when reading, is saved as Korvane holds it.
+void TakeValuesSavedElsewhere(TiXmlElement& settings, const StoredValues& lastSynced, const std::wstring& path)
+{
+    TiXmlDocument document;
+    const TiXmlElement* saved = LoadSettingsElement(document, path);
+    if (!saved)
+        return;
+    const StoredValues inFile = StoredValuesOf(*saved);
+    for (TiXmlElement* element = settings.FirstChildElement(); element; element = element->NextSiblingElement())
+        for (TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
+        {
+            const std::string key = element->ValueStr() + "/" + attribute->Name();
+            const auto synced = lastSynced.find(key);
+            const auto fileValue = inFile.find(key);
+            if (synced != lastSynced.end() && synced->second == attribute->ValueStr() && fileValue != inFile.end())
+                attribute->SetValue(fileValue->second);
+        }
+}
+
+void ReadSettings(const TiXmlElement& settings, CKorvaneSettings& window)
+{
+    window.m_strSettingsElement = settings.Value();
+
+    if (const TiXmlElement* general = settings.FirstChildElement("General"))
+        ReadGeneral(*general, *window.m_pGeneralPage);
+    if (const TiXmlElement* sounds = settings.FirstChildElement("Sounds"))
+        ReadSounds(*sounds, *window.m_pSoundsPage);
+    if (const TiXmlElement* theme = settings.FirstChildElement("Theme"))
+        ReadTheme(*theme, *window.m_pThemePage);
+    if (const TiXmlElement* osk = settings.FirstChildElement("OSK"))
+        ReadOSK(*osk, *window.m_pOSKPage);
+
+    window.LoadClockImages();
+    window.m_lastSyncedValues = StoredValuesOf(settings);
 }
 }  // namespace
 
@@ -151,34 +200,44 @@ CKorvaneSettings::CKorvaneSettings()
     g_bEnableSounds = true;
 }
 
-void ReadConfig(const std::string& path, CKorvaneSettings& window)
+bool ReadConfig(const std::wstring& path, CKorvaneSettings& window)
 {
     TiXmlDocument document;
     const TiXmlElement* settings = LoadSettingsElement(document, path);
     if (!settings)
-        return;
-    window.m_strSettingsElement = settings->Value();
-
-    if (const TiXmlElement* general = settings->FirstChildElement("General"))
-        ReadGeneral(*general, *window.m_pGeneralPage);
-    if (const TiXmlElement* sounds = settings->FirstChildElement("Sounds"))
-        ReadSounds(*sounds, *window.m_pSoundsPage);
-    if (const TiXmlElement* theme = settings->FirstChildElement("Theme"))
-        ReadTheme(*theme, *window.m_pThemePage);
-    if (const TiXmlElement* osk = settings->FirstChildElement("OSK"))
-        ReadOSK(*osk, *window.m_pOSKPage);
-
-    window.LoadClockImages();
+        return false;
+    ReadSettings(*settings, window);
+    return true;
 }
 
-void WriteConfig(CKorvaneSettings& window, const std::string& path)
+void ReadSettingsInForce(CKorvaneSettings& window)
 {
+    TiXmlElement settings(window.m_strSettingsElement);
+    AddSettingsElements(settings, window);
+    ReadSettings(settings, window);
+}
+
+void WriteConfig(CKorvaneSettings& window, const std::wstring& path)
+{
+    CCFGTheme& theme = *window.m_pThemePage;
+    if (theme.m_strBackgroundPicture.IsEmpty())
+        theme.m_strBackgroundPicture = g_strBackgroundPicture;
+    g_strBackgroundPicture = theme.m_strBackgroundPicture;
+    g_bEnableSounds = window.m_pSoundsPage->m_bEnableSounds != 0;
+    g_bDisplaySenseEdge = window.m_pOSKPage->m_bDisplaySenseEdge != 0;
+
     TiXmlDocument document;
     TiXmlElement& settings = StartConfigDocument(document, window.m_strSettingsElement);
     SetVersionAttribute(settings, ExecutablePath());
-    WriteGeneral(AddElement(settings, "General"), *window.m_pGeneralPage);
-    WriteSounds(AddElement(settings, "Sounds"), *window.m_pSoundsPage);
-    WriteOSK(AddElement(settings, "OSK"), *window.m_pOSKPage);
-    WriteTheme(AddElement(settings, "Theme"), *window.m_pThemePage);
-    SaveConfigDocument(document, path);
+    AddSettingsElements(settings, window);
+    const StoredValues values = StoredValuesOf(settings);
+    TakeValuesSavedElsewhere(settings, window.m_lastSyncedValues, path);
+
+    // Every save refreshes the shortcut while AutoStart is on; clearing it is the General page's job.
+    const int autoStart = GetIntAttribute(*settings.FirstChildElement("General"), "AutoStart");
+    if (autoStart != 0)
+        SetAutoStart(autoStart);
+    // After a failed save Korvane's changes still count as its own at the next one.
+    if (SaveConfigDocument(document, path))
+        window.m_lastSyncedValues = values;
 }

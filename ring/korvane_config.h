@@ -5,8 +5,12 @@
 #include "cfgosk.h"
 #include "cfgsounds.h"
 #include "cfgtheme.h"
+#include <map>
 #include <memory>
 #include <string>
+
+// Stored values in their file form, by "Element/Attribute" ("OSK/KeySize" -> "48").
+using StoredValues = std::map<std::string, std::string>;
 
 // The homes of the settings besides the globals: the four option pages and the name of the settings
 // element. The main window derives from this, so the reader and writer take the window itself; the
@@ -27,14 +31,25 @@ public:
     std::unique_ptr<CCFGSounds> m_pSoundsPage = std::make_unique<CCFGSounds>();
     std::unique_ptr<CCFGOSK> m_pOSKPage = std::make_unique<CCFGOSK>();
     std::unique_ptr<CCFGTheme> m_pThemePage = std::make_unique<CCFGTheme>();
+    // Every value as the file held it when Korvane last read it, or as Korvane last saved it
+    // successfully: a value that Korvane still holds in this form at a save was not changed here.
+    StoredValues m_lastSyncedValues;
 };
 
-// Reads the file at path (narrow text in the ANSI code page) into the settings. A file that cannot be
-// loaded, or has no settings element, changes nothing; a missing element leaves its values, a missing
-// number of a present element reads as 0. A present "OSK" element also rebuilds the ring, and any
-// settings element reloads the clock images.
-void ReadConfig(const std::string& path, CKorvaneSettings& window);
+// Reads the file at path into the settings; false, with nothing changed, when it cannot be loaded or
+// has no settings element. A missing element leaves its values, a missing number of a present
+// element reads as 0; numbers are brought into the ranges the pages offer (a 0 EdgeCount reads as
+// 12). A present "OSK" element also rebuilds the ring, and any settings element reloads the clock
+// images.
+bool ReadConfig(const std::wstring& path, CKorvaneSettings& window);
+
+// Takes the settings the pages and globals hold now as if they had been saved and read back, as a
+// first start does: what a start uses when the settings file cannot be read, so that the ring has
+// its size and the clock its pictures.
+void ReadSettingsInForce(CKorvaneSettings& window);
 
 // Writes every setting into a new file at path, replacing the old one only once the new one is
-// complete, and refreshes the Startup shortcut while AutoStart is on. Failures are not reported.
-void WriteConfig(CKorvaneSettings& window, const std::string& path);
+// complete, and refreshes the Startup shortcut while AutoStart is on. A value Korvane has not
+// changed since its last read or save takes what the file holds now, so another program's save
+// in the meantime stands. Failures are not reported.
+void WriteConfig(CKorvaneSettings& window, const std::wstring& path);

@@ -63,7 +63,7 @@ CKorvaneDlg::~CKorvaneDlg()
     // No page carries an icon, and the sheet's window is gone once its modal run has ended.
     // Without OnInitDialog there is no program folder, and nothing was read that could be saved.
     if (!m_strExeFolder.IsEmpty())
-        WriteConfig(*this, WideToAnsi(SettingsFilePath().str()));
+        WriteConfig(*this, SettingsFilePath().str());
     StopGdiplus();
 }
 
@@ -93,14 +93,15 @@ BOOL CKorvaneDlg::OnInitDialog()
     // A first start has no settings file: the options write one, which is then read back.
     if (!PathEntryExists(SettingsFilePath()))
         ShowOptions();
-    ReadConfig(WideToAnsi(SettingsFilePath().str()), *this);
+    // A file that cannot be read gives the values a first start saves, so the ring is always there.
+    if (!ReadConfig(SettingsFilePath().str(), *this))
+        ReadSettingsInForce(*this);
 
     // Without a key file the built-in keys stay.
     if (PathEntryExists(KeyFilePath()))
     {
-        const std::string keyFile = WideToAnsi(KeyFilePath().str());
-        ReadActions(keyFile);
-        ReadKeys(keyFile);
+        ReadActions(KeyFilePath().str());
+        ReadKeys(KeyFilePath().str());
     }
 
     // The icon is shown whatever the settings say: the tray menu is the only way to the
@@ -140,7 +141,7 @@ void CKorvaneDlg::ShowOptions()
     // No key may fire while the options are open.
     const bool keysActive = g_bKeysActive;
     g_bKeysActive = false;
-    const std::string path = WideToAnsi(SettingsFilePath().str());
+    const std::wstring path = SettingsFilePath().str();
     ReadConfig(path, *this);
     // Cancel keeps what the pages have changed already: whatever closes the sheet, the file is written.
     m_sheetOptions.DoModal();

@@ -6,6 +6,7 @@
 #include "keytable.h"
 #include "pathentry.h"
 #include "pathhelpers.h"
+#include "picturefile.h"
 #include "pointertracking.h"
 #include "ringgeometry.h"
 #include "ringwindowpainter.h"
@@ -15,11 +16,6 @@ namespace {
 
 // The clock redraws on every sixth tick; the counter runs 1..6 between redraws.
 constexpr int kRedrawEvery = 6;
-
-std::unique_ptr<Gdiplus::Image> LoadImageFile(const CString& path)
-{
-    return std::make_unique<Gdiplus::Image>(path, FALSE);
-}
 
 }  // namespace
 
@@ -148,14 +144,15 @@ void CKorvaneDlg::LoadClockImages()
     else if (m_bClockPresent)
     {
         const CString stem = folder + title;
-        m_pHourHand = LoadImageFile(stem + L"_h." + extension);
-        m_pMinuteHand = LoadImageFile(stem + L"_m." + extension);
-        m_pSecondHand = LoadImageFile(stem + L"_s." + extension);
-        m_pSecondDot = LoadImageFile(stem + L"_dot." + extension);
-        m_pHighlights = LoadImageFile(stem + L"_highlights." + extension);
+        m_pHourHand = LoadPicture(stem + L"_h." + extension);
+        m_pMinuteHand = LoadPicture(stem + L"_m." + extension);
+        m_pSecondHand = LoadPicture(stem + L"_s." + extension);
+        m_pSecondDot = LoadPicture(stem + L"_dot." + extension);
+        m_pHighlights = LoadPicture(stem + L"_highlights." + extension);
     }
 
-    // A missing picture keeps the one shown before (or the blue disc when there was none).
-    if (PathEntryExists(m_strCenterImage))
-        m_pCenterImage = LoadImageFile(m_strCenterImage);
+    // A missing or unreadable picture keeps the one shown before (or the blue disc when there was
+    // none, whose size is the centre zone), so the keys can always be reached.
+    if (std::unique_ptr<Gdiplus::Image> picture = LoadPicture(m_strCenterImage))
+        m_pCenterImage = std::move(picture);
 }

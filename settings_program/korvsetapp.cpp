@@ -4,7 +4,6 @@
 #include "korvsetfolder.h"
 #include "optionssheet.h"
 #include "pathentry.h"
-#include "text.h"
 #include "treepropsheet.h"
 
 #include <commctrl.h>
@@ -39,7 +38,7 @@ BOOL CKorvsetApp::InitInstance()
         m_pMainWnd = &sheet;
 
         const CString settingsFile = GetExeFolder() + L"\\Config.xml";
-        const std::string path = WideToAnsi(settingsFile.str());
+        const std::wstring& path = settingsFile.str();
         if (PathEntryExists(settingsFile))
             ReadConfig(path);
 

@@ -17,13 +17,15 @@ public:
     // the program ends when the sheet closes.
     BOOL InitInstance() override;
 
-    // Fills the pages and the settings element's name from the file at path (narrow text in the
-    // ANSI code page). A file that cannot be loaded, or has no settings element, changes nothing.
-    void ReadConfig(const std::string& path);
+    // Fills the pages and the settings element's name from the file at path, its numbers brought
+    // into the ranges the pages offer. A file that cannot be loaded, or has no settings element,
+    // changes nothing.
+    void ReadConfig(const std::wstring& path);
 
     // Puts the pages' values into the file at path and keeps everything else the file holds; a
-    // file without a settings element is replaced by a new document. Failures are not reported.
-    void WriteConfig(const std::string& path);
+    // file without a settings element is replaced by a new document, after a copy of it has been
+    // kept beside it. Failures are not reported.
+    void WriteConfig(const std::wstring& path);
 
     // The name of the settings element; a read replaces it with the name found in the file.
     std::string m_strSettingsElement = "Config";

@@ -3,6 +3,7 @@
 #include "configfile.h"
 #include "korvsetapp.h"
 #include "korvsetfolder.h"
+#include "settingranges.h"
 
 namespace
 {
@@ -16,7 +17,7 @@ TiXmlElement& TakeOrAddElement(TiXmlElement& parent, const char* name)
 }
 }  // namespace
 
-void CKorvsetApp::ReadConfig(const std::string& path)
+void CKorvsetApp::ReadConfig(const std::wstring& path)
 {
     TiXmlDocument document;
     const TiXmlElement* settings = LoadSettingsElement(document, path);
@@ -28,21 +29,21 @@ void CKorvsetApp::ReadConfig(const std::string& path)
     {
         m_pGeneralPage->m_bAutoStart = GetIntAttribute(*general, "AutoStart");
         m_pGeneralPage->m_bTrayIcon = GetIntAttribute(*general, "TrayIcon");
-        m_pGeneralPage->m_nTransparent = GetIntAttribute(*general, "Transparent");
+        m_pGeneralPage->m_nTransparent = kTransparentRange.Clamp(GetIntAttribute(*general, "Transparent"));
     }
     if (const TiXmlElement* sounds = settings->FirstChildElement("Sounds"))
     {
         m_pSoundsPage->m_bEnableSounds = GetIntAttribute(*sounds, "EnableSounds");
-        m_pSoundsPage->m_nSoundIndex = GetIntAttribute(*sounds, "SoundIndex");
+        m_pSoundsPage->m_nSoundIndex = kSoundIndexRange.Clamp(GetIntAttribute(*sounds, "SoundIndex"));
     }
     if (const TiXmlElement* osk = settings->FirstChildElement("OSK"))
     {
         m_pOSKPage->m_bDisplaySenseEdge = GetIntAttribute(*osk, "DisplaySenseEdge");
-        m_pOSKPage->m_nKeySize = GetIntAttribute(*osk, "KeySize");
+        m_pOSKPage->m_nKeySize = kKeySizeRange.Clamp(GetIntAttribute(*osk, "KeySize"));
     }
 }
 
-void CKorvsetApp::WriteConfig(const std::string& path)
+void CKorvsetApp::WriteConfig(const std::wstring& path)
 {
     // The file is loaded as the reader loads it, so the bytes of the main program's texts are
     // saved back as they were.

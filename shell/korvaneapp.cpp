@@ -1,6 +1,7 @@
 #include "korvaneapp.h"
 
 #include "appstrings.h"
+#include "clicksounds.h"
 #include "comapartment.h"
 #include "gdiplussession.h"
 #include "instancelimit.h"
@@ -41,6 +42,8 @@ BOOL CKorvaneApp::InitInstance()
         return FALSE;
 
     CWinApp::InitInstance();
+    // Loaded before the window, so the first key that fires clicks with the stored sound.
+    ClickSounds();
     // Saving the settings may put the shortcut into the Startup folder, through COM; the last
     // save is the main window's destructor.
     const CComApartment com;

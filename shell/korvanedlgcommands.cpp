@@ -8,7 +8,6 @@
 #include "korvane_ids.h"
 #include "programfolder.h"
 #include "settingsvalues.h"
-#include "text.h"
 #include "winsparkle.h"
 
 #include <htmlhelp.h>
@@ -94,7 +93,7 @@ void CKorvaneDlg::OnOption()
 {
     ShowOptions();
     // The options wrote the file; reading it back carries the values to the ring and the clock.
-    ReadConfig(WideToAnsi(SettingsFilePath().str()), *this);
+    ReadConfig(SettingsFilePath().str(), *this);
 }
 
 void CKorvaneDlg::OpenHelpFile()

@@ -137,17 +137,20 @@ void CUpdateChecker::SetAppcastUrl(const char* url)
 
 void CUpdateChecker::Init()
 {
-    if (!m_session)
+    if (m_session)
+        return;
+    if (const HINTERNET session = WinHttpOpen(L"WinSparkle", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                                              WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0))
     {
-        m_session.reset(WinHttpOpen(L"WinSparkle", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                                    WINHTTP_NO_PROXY_BYPASS, 0));
-        if (m_session)
-            WinHttpSetTimeouts(m_session.get(), kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
+        WinHttpSetTimeouts(session, kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
+        m_session = std::make_shared<SharedSession>(session);
     }
 }
 
 void CUpdateChecker::Cleanup()
 {
+    if (m_session)
+        m_session->cleanedUp = true;
     m_session.reset();
     m_appcastUrl.clear();
 }
@@ -172,8 +175,12 @@ void CUpdateChecker::CheckWithUi()
     if (g_checking.exchange(true))
         return;
     // The network and the message box stay off the caller's thread, which keeps drawing.
-    std::thread([url = m_appcastUrl, session = m_session.get()] {
-        ShowUpdateAnswer(CheckFeed(url, session));
+    std::thread([url = m_appcastUrl, shared = m_session]() mutable {
+        const UpdateAnswer answer = CheckFeed(url, shared ? shared->handle : nullptr);
+        const bool cleanedUp = shared && shared->cleanedUp;
+        shared.reset();
+        if (!cleanedUp)
+            ShowUpdateAnswer(answer);
         g_checking = false;
     }).detach();
 }

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -41,20 +42,30 @@ public:
     void SetAppcastUrl(const char* url);
     // Opens the HTTP session once; opening it makes no connection.
     void Init();
+    // Lets go of the session and the feed address. A check still running keeps the session open
+    // until its request is over (it can take the network's timeouts) and then shows no answer:
+    // cleanup never waits for the network or for a message box.
     void Cleanup();
     // Starts a check on a thread of its own, which shows the answer; a check already running
     // makes this do nothing.
     void CheckWithUi();
 
     const std::string& AppcastUrl() const { return m_appcastUrl; }
-    HINTERNET Session() const { return m_session.get(); }
+    HINTERNET Session() const { return m_session ? m_session->handle : nullptr; }
 
 private:
-    struct SessionClose
+    // The session, shared by the checker and a running check, closed when both have let go.
+    struct SharedSession
     {
-        void operator()(HINTERNET session) const { WinHttpCloseHandle(session); }
+        explicit SharedSession(HINTERNET session) : handle(session) {}
+        ~SharedSession() { WinHttpCloseHandle(handle); }
+        SharedSession(const SharedSession&) = delete;
+        SharedSession& operator=(const SharedSession&) = delete;
+
+        const HINTERNET handle;
+        std::atomic<bool> cleanedUp{false};  // the checker has let go: a running check shows no answer
     };
 
     std::string m_appcastUrl;
-    std::unique_ptr<void, SessionClose> m_session;
+    std::shared_ptr<SharedSession> m_session;
 };

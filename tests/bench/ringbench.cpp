@@ -4,7 +4,6 @@
 #include "keyfile.h"
 #include "keytable.h"
 #include "layeredhelper.h"
-#include "text.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
 #include "ringwindowpainter.h"
@@ -54,7 +53,7 @@ double MedianMs(int runs, Redraw redraw)
 void MeasureRedraws()
 {
     const CString folder = GetExeFolder(false);
-    const std::string keyFile = WideToAnsi((folder + L"Keys.xml").str());
+    const std::wstring keyFile = (folder + L"Keys.xml").str();
     ReadActions(keyFile);
     ReadKeys(keyFile);
     CKeyTable& table = *GetKeyTable();

@@ -53,15 +53,18 @@ class Preferences:
 
     def message(self):
         """The text of a message box the program shows, or None."""
-        boxes = [w for w in self.desk.windows(self.korvane) if w["visible"] and w["class"] == "#32770"
-                 and w["hwnd"] != self.hwnd]
+        boxes = self._message_boxes()
         return self.desk.text(self.desk.control(boxes[0]["hwnd"], MESSAGE_TEXT_ID)) if boxes else None
+
+    def _message_boxes(self):
+        # The ring window is a dialog too, but a tool window.
+        return [w for w in self.desk.windows(self.korvane) if w["visible"] and w["class"] == "#32770"
+                and w["hwnd"] != self.hwnd and not w["exstyle"] & bench.WS_EX_TOOLWINDOW]
 
     def answer_message(self, expected):
         """Waits for the message box with the expected text and closes it with its OK button."""
         bench.wait_for(lambda: self.message() == expected, bench.PATIENCE, what=f"the message {expected!r}")
-        box = next(w for w in self.desk.windows(self.korvane) if w["visible"] and w["class"] == "#32770"
-                   and w["hwnd"] != self.hwnd)
+        box = self._message_boxes()[0]
         self.desk.click(self.desk.control(box["hwnd"], IDOK))
         bench.wait_for(lambda: self.message() is None, bench.PATIENCE, what="the message to close")
 

@@ -1,4 +1,5 @@
 #include "configfile.h"
+#include "xmlfile.h"
 #include "settings_test_support.h"
 #include <climits>
 #include <gtest/gtest.h>
@@ -36,12 +37,12 @@ TEST(ConfigSave, WritesTheBytesOfTinyXmlSaveFile)
     AddElement(AddElement(settings, "Deeper"), "Deepest").SetAttribute("N", -5);
     settings.LinkEndChild(new TiXmlComment(" trailing "));
 
-    ASSERT_TRUE(SaveConfigDocument(document, folder.NarrowPath(L"ours.xml")));
+    ASSERT_TRUE(SaveConfigDocument(document, folder.Path(L"ours.xml")));
     ASSERT_TRUE(document.SaveFile(folder.NarrowPath(L"theirs.xml").c_str()));
     const std::string ours = ReadBytes(folder.Path(L"ours.xml"));
     EXPECT_EQ(ours, ReadBytes(folder.Path(L"theirs.xml")));
     EXPECT_NE(ours.find("\r\n"), std::string::npos);
-    EXPECT_FALSE(Exists(folder.Path(L"ours.xml.tmp")));
+    EXPECT_EQ(folder.Names(), (std::vector<std::wstring>{L"ours.xml", L"theirs.xml"}));
 }
 
 TEST(ConfigVersion, FileWithoutVersionAddsNoAttribute)
@@ -51,4 +52,42 @@ TEST(ConfigVersion, FileWithoutVersionAddsNoAttribute)
     TiXmlElement settings("Config");
     SetVersionAttribute(settings, folder.Path(L"plain.txt").c_str());
     EXPECT_EQ(settings.FirstAttribute(), nullptr);
+}
+
+TEST(XmlNesting, CountsTheDeepestElementWithoutParsing)
+{
+    struct Case { const char* what; std::string text; int depth; };
+    const Case cases[] = {
+        {"a settings file", "<?xml version=\"1.0\" ?><KRV><Config><!-- c --><General A=\"1\" /></Config></KRV>", 3},
+        {"siblings", "<a><b/></a><c><d><e/></d></c>", 3},
+        {"markup in comments, CDATA and quotes",
+         "<a><!-- <b><c><d> --><![CDATA[<e><f>]]><g x=\"<h><i>\" y='/>'></g></a>", 2},
+        {"a document type and a processing instruction", "<!DOCTYPE a><?pi <x> ?><a/>", 1},
+        {"more end tags than start tags", "</a></a><b/>", 1},
+        {"an unterminated tag", "<a><b", 2},
+        {"10,000 levels", [] {
+             std::string deep;
+             for (int i = 0; i < 10000; ++i) deep += "<a>";
+             return deep;
+         }(), 10000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XmlNestingDepth(c.text), c.depth) << c.what;
+}
+
+// A parser that recursed through every level would overflow the stack long before the end.
+TEST(XmlNesting, FilesNestedBeyondTheLimitAreNotParsed)
+{
+    const auto nested = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += "<a>";
+        for (int i = 0; i < levels; ++i) text += "</a>";
+        return text;
+    };
+    for (int levels : {kMaxXmlNesting, kMaxXmlNesting + 1, 10000, 100000})
+    {
+        TiXmlDocument document;
+        EXPECT_EQ(ParseXmlText(document, nested(levels), TIXML_ENCODING_LEGACY), levels <= kMaxXmlNesting)
+            << levels << " levels";
+    }
 }

@@ -16,8 +16,8 @@ protected:
     void Read(const std::string& content)
     {
         std::ofstream(m_path, std::ios::binary) << content;
-        ReadActions(m_path.string());
-        ReadKeys(m_path.string());
+        ReadActions(m_path.wstring());
+        ReadKeys(m_path.wstring());
     }
 
     CKeyTable& table = *GetKeyTable();
@@ -98,8 +98,8 @@ TEST_F(KeyFile, UnreadableFilesLeaveTheBuiltInTable)
 
 TEST_F(KeyFile, MissingFileChangesNothing)
 {
-    ReadActions("no such folder\\Keys.xml");
-    ReadKeys("no such folder\\Keys.xml");
+    ReadActions(L"no such folder\\Keys.xml");
+    ReadKeys(L"no such folder\\Keys.xml");
     EXPECT_EQ(table.m_mapCaption.size(), 116u);
     EXPECT_TRUE(table.m_mapAction.empty());
 }
@@ -207,3 +207,35 @@ TEST_F(KeyFile, TextsAreTheFileBytesAfterEntityDecoding)
     EXPECT_EQ(table.m_mapCaption.at("04.02"), "\"<>'");
     EXPECT_EQ(table.m_mapCaption.at("04.03"), "\xE9\xA1\xFB");
 }
+
+namespace
+{
+// Nesting far beyond the format's three levels overflowed the parser's stack; such a file is
+// refused before parsing and the keys in force stay.
+TEST_F(KeyFile, FileNestedDeeperThanTheFormatChangesNothing)
+{
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) deep += "<Deeper>";
+    for (int i = 0; i < 10000; ++i) deep += "</Deeper>";
+    std::string content = kExampleFile;
+    content.insert(content.find("</Keys>"), deep);
+    Read(content);
+    EXPECT_EQ(table.m_mapCaption.size(), 116u);
+    EXPECT_TRUE(table.m_mapAction.empty());
+}
+
+// The key file of a program folder whose name the ANSI code page cannot spell.
+TEST(KeyFileFolder, IsReadByItsWidePath)
+{
+    *GetKeyTable() = CKeyTable();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"korv \u041A\u043B\u0430\u0432\u0438\u0448\u0438 \u9375";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / L"Keys.xml";
+    std::ofstream(path, std::ios::binary) << kExampleFile;
+    ReadActions(path.wstring());
+    ReadKeys(path.wstring());
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(GetKeyTable()->m_mapAction.size(), 3u);
+    EXPECT_EQ(GetKeyTable()->m_mapCaption.at("03.01"), "a");
+}
+}  // namespace

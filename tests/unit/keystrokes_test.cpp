@@ -54,6 +54,28 @@ TEST(SendKeyString, SendsTheEventsOfEveryWellFormedItemInOrder)
         EXPECT_EQ(Send(c.keyString), c.events) << "'" << c.keyString << "'";
 }
 
+TEST(SendKeyString, SendsTheFirstItemsOfAnOverlongKeyString)
+{
+    // 200,000 items; the last one sent is B.
+    std::string keyString = "65/0";
+    for (size_t i = 1; i < 200000; ++i)
+        keyString.append(i == kMaxKeyStringItems - 1 ? "+66/0" : "+65/0");
+    const Log events = Send(keyString, true, 1);
+    ASSERT_EQ(events.size(), 2 * kMaxKeyStringItems + 1);
+    EXPECT_EQ(events[2 * kMaxKeyStringItems - 2], "down 66");
+    EXPECT_EQ(events[2 * kMaxKeyStringItems - 1], "up 66");
+    EXPECT_EQ(events.back(), "click 1");
+
+    // Up to the limit nothing is cut.
+    std::string longest = "16/1";
+    for (size_t i = 1; i + 1 < kMaxKeyStringItems; ++i)
+        longest += "+65/0";
+    longest += "+16/2";
+    const Log all = Send(longest);
+    ASSERT_EQ(all.size(), 2 * kMaxKeyStringItems - 2);
+    EXPECT_EQ(all.back(), "up 16");
+}
+
 TEST(SendKeyString, ClicksAfterTheKeysWhenSoundsAreEnabled)
 {
     EXPECT_EQ(Send("16/1+65/0+16/2", true, 2), (Log{"down 16", "down 65", "up 65", "up 16", "click 2"}));

@@ -5,11 +5,12 @@
 #include "settings_test_support.h"
 #include "settingsvalues.h"
 #include <algorithm>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 #include <objbase.h>
+#include <tinyxml.h>
 #include <shlobj.h>
 
 namespace
@@ -154,6 +155,25 @@ BOOL WINAPI WatchedFlush(HANDLE file)
     return FlushFileBuffers(file);
 }
 
+// Elements nested levels deep inside one another.
+std::string Nested(int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "<Deeper>";
+    for (int i = 0; i < levels; ++i) text += "</Deeper>";
+    return text;
+}
+
+// An attribute of the saved file, as the file holds it.
+std::string SavedValue(const std::string& file, const char* element, const char* attribute)
+{
+    TiXmlDocument document;
+    document.Parse(file.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    const TiXmlElement* found = document.RootElement()->FirstChildElement()->FirstChildElement(element);
+    const char* value = found ? found->Attribute(attribute) : nullptr;
+    return value ? value : "(none)";
+}
+
 class ConfigFileTest : public ::testing::Test
 {
 protected:
@@ -170,11 +190,10 @@ protected:
         CoUninitialize();
     }
 
-    std::string ConfigPath() const { return m_folder.NarrowPath(L"Config.xml"); }
-    std::wstring WideConfigPath() const { return m_folder.Path(L"Config.xml"); }
-    std::string Saved() const { return ReadBytes(WideConfigPath()); }
+    std::wstring ConfigPath() const { return m_folder.Path(L"Config.xml"); }
+    std::string Saved() const { return ReadBytes(ConfigPath()); }
     void Write() { WriteConfig(m_settings, ConfigPath()); }
-    void Read() { ReadConfig(ConfigPath(), m_settings); }
+    bool Read() { return ReadConfig(ConfigPath(), m_settings); }
 
     ScratchFolder m_folder;
     CountingSettings m_settings;
@@ -205,7 +224,7 @@ TEST_F(ConfigFileTest, FirstSaveWritesTheDefaultsInTheirLayout)
     EXPECT_FALSE(g_bEnableSounds);
     EXPECT_FALSE(g_bDisplaySenseEdge);
     EXPECT_TRUE(Exists(OwnShortcut()));
-    EXPECT_FALSE(Exists(m_folder.Path(L"Config.xml.tmp")));
+    EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"}) << "no temporary file is left";
 }
 
 TEST_F(ConfigFileTest, ReadingAWrittenFileRestoresEverySetting)
@@ -251,15 +270,18 @@ TEST_F(ConfigFileTest, ReadCases)
         EXPECT_EQ(table.m_nWindowWidth, -1);
     };
     // Every file with a settings element reloads the clock images once, whatever it holds.
-    struct Case { const char* what; const char* file; Check check; int clockLoads = 1; };
+    struct Case { const char* what; std::optional<std::string> file; Check check; int clockLoads = 1; };
     const Case cases[] = {
         {"present elements without attributes",
          "<KRV><Config><General/><Sounds/><OSK/><Theme/></Config></KRV>",
          [](const CKorvaneSettings& s, const CKeyTable& table) {
              Stored expected = kPreset;
-             expected.autoStart = expected.trayIcon = expected.transparent = 0;
+             expected.autoStart = expected.trayIcon = 0;
              expected.enableSounds = expected.soundIndex = 0;
-             expected.senseEdge = expected.keySize = expected.startAngle = 0;
+             expected.senseEdge = expected.startAngle = 0;
+             // The numbers that would leave no ring or no window are brought into the pages' ranges.
+             expected.transparent = 10;
+             expected.keySize = 32;
              expected.edgeCount = 12;
              expected.background = L"E:\\in use.png";  // an empty picture takes the one in use
              EXPECT_EQ(Capture(s), expected);
@@ -329,11 +351,38 @@ TEST_F(ConfigFileTest, ReadCases)
              EXPECT_FALSE(g_bEnableSounds);
              EXPECT_EQ(g_nSoundIndex, 3);
          }},
+        {"numbers far beyond the pages' ranges",
+         "<KRV><Config><General Transparent=\"250\"/><Sounds SoundIndex=\"99\"/>"
+         "<OSK EdgeCount=\"100000\" KeySize=\"256\" LayoutStartAngle=\"1000\"/></Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable& table) {
+             EXPECT_EQ(g_nTransparent, 100);
+             EXPECT_EQ(g_nSoundIndex, 32);
+             EXPECT_EQ(g_nEdgeCount, 30);
+             EXPECT_EQ(s.m_pOSKPage->m_nEdgeCount, 30);
+             EXPECT_EQ(s.m_pOSKPage->m_nKeySize, 64);
+             EXPECT_EQ(table.m_fKeySize, 64.0f);
+             EXPECT_EQ(s.m_pOSKPage->m_nLayoutStartAngle, 360);
+             // The largest ring the pages can make: 872 pixels, not 11784.
+             EXPECT_EQ(table.m_nWindowWidth, 872);
+         }},
+        {"numbers below the pages' ranges",
+         "<KRV><Config><General Transparent=\"-20\"/><Sounds SoundIndex=\"-1\"/>"
+         "<OSK EdgeCount=\"-3\" KeySize=\"-5\" LayoutStartAngle=\"-99999999999\"/></Config></KRV>",
+         [](const CKorvaneSettings& s, const CKeyTable& table) {
+             EXPECT_EQ(g_nTransparent, 10);
+             EXPECT_EQ(g_nSoundIndex, 0);
+             EXPECT_EQ(g_nEdgeCount, 8);
+             EXPECT_EQ(s.m_pOSKPage->m_nKeySize, 32);
+             EXPECT_EQ(table.m_fKeySize, 32.0f);
+             EXPECT_EQ(s.m_pOSKPage->m_nLayoutStartAngle, -360);
+         }},
         {"only a declaration", "<?xml version=\"1.0\" ?>\r\n", unchanged, 0},
         {"a root without a settings element", "<KRV><!-- nothing --></KRV>", unchanged, 0},
         {"not well-formed", "<KRV><Config><General Transparent=\"40\"></KRV>", unchanged, 0},
+        {"nested 10,000 levels deep", "<KRV><Config><General Transparent=\"40\"/>" + Nested(10000) + "</Config></KRV>",
+         unchanged, 0},
         {"an empty file", "", unchanged, 0},
-        {"no file", nullptr, unchanged, 0},
+        {"no file", std::nullopt, unchanged, 0},
     };
     for (const Case& c : cases)
     {
@@ -348,11 +397,11 @@ TEST_F(ConfigFileTest, ReadCases)
         table.m_fKeySize = 77;
         table.m_fLayoutStartAngle = 33;
         table.m_nWindowWidth = -1;
-        DeleteFileW(WideConfigPath().c_str());
+        DeleteFileW(ConfigPath().c_str());
         if (c.file)
-            WriteBytes(WideConfigPath(), c.file);
+            WriteBytes(ConfigPath(), *c.file);
 
-        ReadConfig(ConfigPath(), settings);
+        EXPECT_EQ(ReadConfig(ConfigPath(), settings), c.clockLoads == 1);
         c.check(settings, table);
         EXPECT_EQ(settings.clockLoads, c.clockLoads);
     }
@@ -360,7 +409,7 @@ TEST_F(ConfigFileTest, ReadCases)
 
 TEST_F(ConfigFileTest, SettingsElementReadKeepsItsNameAndOnlyItSurvivesTheNextSave)
 {
-    WriteBytes(WideConfigPath(), "<KRV><Other><General Transparent=\"40\"/></Other><Config/></KRV>");
+    WriteBytes(ConfigPath(), "<KRV><Other><General Transparent=\"40\"/></Other><Config/></KRV>");
     Read();
     Write();
     const std::string saved = Saved();
@@ -444,7 +493,7 @@ TEST_F(ConfigFileTest, SaveFailingPartWayKeepsThePreviousFile)
         g_pfnReplacementWrite = WriteThenFail;
         Write();
         EXPECT_EQ(Saved(), previous);
-        EXPECT_FALSE(Exists(m_folder.Path(L"Config.xml.tmp")));
+        EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"});
     }
 
     g_pfnReplacementWrite = WriteFile;
@@ -457,7 +506,7 @@ TEST_F(ConfigFileTest, SaveFlushesTheWholeNewFileBeforeItReplacesTheOldOne)
     Write();
     const std::string previous = Saved();
     g_nTransparent = 30;
-    g_flushWatch = {WideConfigPath()};
+    g_flushWatch = {ConfigPath()};
     g_pfnReplacementFlush = WatchedFlush;
     Write();
 
@@ -472,37 +521,33 @@ TEST_F(ConfigFileTest, SaveWhoseFlushFailsKeepsThePreviousFile)
     Write();
     const std::string previous = Saved();
     g_nTransparent = 30;
-    g_flushWatch = {WideConfigPath(), true};
+    g_flushWatch = {ConfigPath(), true};
     g_pfnReplacementFlush = WatchedFlush;
     Write();
 
     EXPECT_EQ(g_flushWatch.calls, 1);
     EXPECT_EQ(Saved(), previous);
-    std::vector<std::wstring> left;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder(WideConfigPath())))
-        left.push_back(entry.path().filename().wstring());
-    EXPECT_EQ(left, std::vector<std::wstring>{L"Config.xml"}) << "the unflushed file is removed";
+    EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"}) << "the unflushed file is removed";
 }
 
-TEST_F(ConfigFileTest, TemporaryFileLeftByABrokenSaveIsReplaced)
+// The temporary file is always one the save creates: files that other programs or earlier saves
+// left beside the settings, of any name, are never written through or removed.
+TEST_F(ConfigFileTest, SaveNeverWritesIntoFilesThatAreThere)
 {
-    const std::wstring temporary = m_folder.Path(L"Config.xml.tmp");
-    WriteBytes(temporary, std::string(10000, 'x'));
-    Write();
-    const std::string saved = Saved();
-    EXPECT_FALSE(Exists(temporary));
-    Write();
-    EXPECT_EQ(Saved(), saved);
-}
+    const std::wstring leftovers[] = {L"Config.xml.tmp", L"Config.xml.1-1-0.tmp"};
+    for (const std::wstring& name : leftovers)
+        WriteBytes(m_folder.Path(name.c_str()), "someone else's");
+    ASSERT_TRUE(CreateDirectoryW(m_folder.Path(L"Config.xml.2-2-0.tmp").c_str(), nullptr));
 
-TEST_F(ConfigFileTest, SaveThatCannotCreateItsTemporaryFileKeepsThePreviousFile)
-{
     Write();
-    const std::string previous = Saved();
-    ASSERT_TRUE(CreateDirectoryW(m_folder.Path(L"Config.xml.tmp").c_str(), nullptr));
     g_nTransparent = 30;
     Write();
-    EXPECT_EQ(Saved(), previous);
+
+    EXPECT_NE(Saved().find("Transparent=\"30\""), std::string::npos);
+    for (const std::wstring& name : leftovers)
+        EXPECT_EQ(ReadBytes(m_folder.Path(name.c_str())), "someone else's");
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::wstring>{L"Config.xml", L"Config.xml.1-1-0.tmp",
+                                                           L"Config.xml.2-2-0.tmp", L"Config.xml.tmp"}));
 }
 
 TEST_F(ConfigFileTest, SaveWithAutoStartOffLeavesTheShortcutAlone)
@@ -512,5 +557,163 @@ TEST_F(ConfigFileTest, SaveWithAutoStartOffLeavesTheShortcutAlone)
     Write();
     EXPECT_TRUE(Exists(OwnShortcut()));
     EXPECT_NE(Saved().find("AutoStart=\"0\""), std::string::npos);
+}
+// Korvset saves while Korvane runs: what it saved stands, what Korvane changed is saved too, and
+// where both changed a value Korvane's is the later word.
+TEST_F(ConfigFileTest, SaveKeepsWhatAnotherProgramSavedMeanwhile)
+{
+    Apply(kPreset, m_settings);
+    m_settings.m_pGeneralPage->m_bAutoStart = 1;
+    Write();
+    ASSERT_TRUE(Read());
+
+    std::string file = Saved();
+    const auto edit = [&file](const std::string& from, const std::string& to) {
+        file.replace(file.find(from), from.size(), to);
+    };
+    edit("AutoStart=\"1\"", "AutoStart=\"0\"");
+    edit("Transparent=\"70\"", "Transparent=\"40\"");
+    edit("EnableSounds=\"1\" SoundIndex=\"2\"", "EnableSounds=\"0\" SoundIndex=\"7\"");
+    edit("KeySize=\"64\"", "KeySize=\"32\"");
+    WriteBytes(ConfigPath(), file);
+    SetAutoStart(FALSE);  // as the other program's General page does
+
+    m_settings.m_pOSKPage->m_nEdgeCount = 20;
+    g_nSoundIndex = 9;
+    m_settings.m_pThemePage->m_nCharFontSize = 30;
+    // Twice: a second save without a read in between must not bring back Korvane's older values.
+    for (int save = 1; save <= 2; ++save)
+    {
+        SCOPED_TRACE(testing::Message() << "save " << save);
+        Write();
+        const std::string saved = Saved();
+        EXPECT_EQ(SavedValue(saved, "General", "AutoStart"), "0");
+        EXPECT_EQ(SavedValue(saved, "General", "Transparent"), "40");
+        EXPECT_EQ(SavedValue(saved, "Sounds", "EnableSounds"), "0");
+        EXPECT_EQ(SavedValue(saved, "OSK", "KeySize"), "32");
+        EXPECT_EQ(SavedValue(saved, "OSK", "EdgeCount"), "20");
+        EXPECT_EQ(SavedValue(saved, "Sounds", "SoundIndex"), "9");
+        EXPECT_EQ(SavedValue(saved, "Theme", "CharFontSize"), "30");
+        EXPECT_EQ(SavedValue(saved, "Theme", "FontName"), "Courier New");
+        EXPECT_FALSE(Exists(OwnShortcut())) << "the other program turned AutoStart off";
+    }
+
+    // The next read takes the other program's values up.
+    ASSERT_TRUE(Read());
+    EXPECT_EQ(g_nTransparent, 40);
+    EXPECT_EQ(m_settings.m_pOSKPage->m_nKeySize, 32);
+}
+
+// Numbers a hand-edited file holds beyond the pages' ranges are saved as Korvane uses them.
+TEST_F(ConfigFileTest, NumbersReadIntoRangeAreSavedInRange)
+{
+    WriteBytes(ConfigPath(), "<KRV><Config><General Transparent=\"0\"/>"
+                             "<OSK EdgeCount=\"100000\" KeySize=\"256\" LayoutStartAngle=\" -90px\"/></Config></KRV>");
+    ASSERT_TRUE(Read());
+    Write();
+    const std::string saved = Saved();
+    EXPECT_EQ(SavedValue(saved, "General", "Transparent"), "10");
+    EXPECT_EQ(SavedValue(saved, "OSK", "EdgeCount"), "30");
+    EXPECT_EQ(SavedValue(saved, "OSK", "KeySize"), "64");
+    EXPECT_EQ(SavedValue(saved, "OSK", "LayoutStartAngle"), "-90");
+}
+
+// A change whose save failed is still Korvane's own at the next save.
+TEST_F(ConfigFileTest, ChangeWhoseSaveFailedIsSavedNextTime)
+{
+    Apply(kPreset, m_settings);
+    Write();
+    ASSERT_TRUE(Read());
+    g_nTransparent = 20;
+    g_bytesBeforeFailure = 0;
+    g_pfnReplacementWrite = WriteThenFail;
+    Write();
+    g_pfnReplacementWrite = WriteFile;
+    EXPECT_EQ(SavedValue(Saved(), "General", "Transparent"), "70");
+    Write();
+    EXPECT_EQ(SavedValue(Saved(), "General", "Transparent"), "20");
+}
+
+// Files an editor saved again with a byte-order mark or as UTF-16 read as the file they came from.
+TEST_F(ConfigFileTest, FileSavedAgainByAnEditorIsRead)
+{
+    Apply(kPreset, m_settings);
+    Write();
+    const std::string written = Saved();
+    for (Encoding encoding : {Encoding::Utf8WithMark, Encoding::Utf16LittleEndianWithMark,
+                              Encoding::Utf16BigEndianWithMark, Encoding::Utf16LittleEndian})
+    {
+        SCOPED_TRACE(static_cast<int>(encoding));
+        WriteBytes(ConfigPath(), Encoded(written, encoding));
+        Apply(kOther, m_settings);
+        ASSERT_TRUE(Read());
+        EXPECT_EQ(Capture(m_settings), kPreset);
+    }
+}
+
+// A file that cannot be read: the start takes what a first start would save (so the ring has keys
+// of the page's size), and the save that replaces the file keeps the user's file beside it.
+TEST_F(ConfigFileTest, UnreadableFileGivesTheFirstStartValuesAndIsKept)
+{
+    const std::string files[] = {
+        "<KRV><Config><General Transparent=\"40\"></KRV>",
+        "<KRV>" + Nested(10000) + "</KRV>",
+        "\xEF\xBB\xBF<KRV><Config><General",
+    };
+    const std::wstring kept[] = {L"Config (unreadable).xml", L"Config (unreadable 2).xml",
+                                 L"Config (unreadable 3).xml"};
+    for (size_t i = 0; i < std::size(files); ++i)
+    {
+        SCOPED_TRACE(i);
+        CountingSettings settings;
+        CKeyTable& table = *GetKeyTable();
+        table.m_fKeySize = 0;
+        g_strFontName = L"";
+        WriteBytes(ConfigPath(), files[i]);
+
+        ASSERT_FALSE(ReadConfig(ConfigPath(), settings));
+        ReadSettingsInForce(settings);
+        EXPECT_EQ(table.m_fKeySize, 48.0f);
+        EXPECT_EQ(table.m_fLayoutStartAngle, -90.0f);
+        EXPECT_EQ(g_nEdgeCount, 12);
+        EXPECT_GT(table.m_nWindowWidth, 0);
+        EXPECT_EQ(g_strFontName.str(), L"Tahoma");
+        EXPECT_FALSE(g_bEnableSounds);
+        EXPECT_EQ(settings.clockLoads, 1);
+
+        WriteConfig(settings, ConfigPath());
+        EXPECT_EQ(ReadBytes(m_folder.Path(kept[i].c_str())), files[i]);
+        EXPECT_TRUE(ReadConfig(ConfigPath(), settings));
+        // A readable file is replaced without a copy.
+        WriteConfig(settings, ConfigPath());
+        EXPECT_EQ(m_folder.Names().size(), i + 2);
+    }
+}
+
+// A program folder whose name the ANSI code page cannot spell, with the default pictures in it:
+// the file is found by its wide path, and texts the OEM code page cannot spell either come back
+// whole from their own save.
+TEST_F(ConfigFileTest, ProgramFolderTheCodePagesCannotSpell)
+{
+    const std::wstring folder = m_folder.Path(L"\u041D\u0430\u0441\u0442\u0440\u043E\u0439\u043A\u0438 \u8A2D\u5B9A");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring path = folder + L"\\Config.xml";
+    ASSERT_NE(OemBytes(folder).find('?'), std::string::npos);
+
+    Apply(kPreset, m_settings);
+    const std::wstring picture = folder + L"\\Background\\KorvLogo.png";
+    const std::wstring clock = folder + L"\\Clock\\trad.png";
+    m_settings.m_pThemePage->m_strBackgroundPicture = picture;
+    g_strBackgroundPicture = picture;
+    g_strClockTheme = clock;
+    WriteConfig(m_settings, path);
+    Stored expected = Capture(m_settings);
+    Apply(kOther, m_settings);
+    g_strBackgroundPicture = picture;
+    g_strClockTheme = clock;
+
+    ASSERT_TRUE(ReadConfig(path, m_settings));
+    EXPECT_EQ(Capture(m_settings), expected);
+    EXPECT_EQ(g_strBackgroundPicture.str(), picture);
 }
 }  // namespace

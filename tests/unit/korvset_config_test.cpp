@@ -77,12 +77,12 @@ protected:
     void Read(const std::string& file)
     {
         WriteBytes(m_folder.Path(L"Config.xml"), file);
-        m_app.ReadConfig(m_folder.NarrowPath(L"Config.xml"));
+        m_app.ReadConfig(m_folder.Path(L"Config.xml"));
     }
 
     std::string Write()
     {
-        m_app.WriteConfig(m_folder.NarrowPath(L"Config.xml"));
+        m_app.WriteConfig(m_folder.Path(L"Config.xml"));
         return ReadBytes(m_folder.Path(L"Config.xml"));
     }
 
@@ -111,10 +111,18 @@ TEST_F(KorvsetConfigTest, ReadCases)
 {
     struct Case { const char* what; const char* file; Edited values; const char* element; };
     const Case cases[] = {
+        // Numbers come into the ranges the pages offer: no opacity below 10, no key below 32.
         {"present elements without attributes", "<KRV><Config><General/><Sounds/><OSK/></Config></KRV>",
-         {0, 0, 0, 0, 0, 0, 0}, "Config"},
-        {"no KeySize: no fallback", "<KRV><Config><OSK DisplaySenseEdge=\"0\" EdgeCount=\"12\"/></Config></KRV>",
-         {0, 1, 40, 1, 5, 0, 0}, "Config"},
+         {0, 0, 10, 0, 0, 0, 32}, "Config"},
+        {"no KeySize", "<KRV><Config><OSK DisplaySenseEdge=\"0\" EdgeCount=\"12\"/></Config></KRV>",
+         {0, 1, 40, 1, 5, 0, 32}, "Config"},
+        {"numbers far outside the pages' ranges",
+         "<KRV><Config><General Transparent=\"250\"/><Sounds SoundIndex=\"100000\"/>"
+         "<OSK KeySize=\"256\"/></Config></KRV>",
+         {0, 0, 100, 0, 32, 0, 64}, "Config"},
+        {"negative numbers", "<KRV><Config><General Transparent=\"-5\"/><Sounds SoundIndex=\"-1\"/>"
+         "<OSK KeySize=\"-48\"/></Config></KRV>",
+         {0, 0, 10, 0, 0, 0, 32}, "Config"},
         {"missing elements keep their values", "<KRV><Config><Theme FontName=\"Arial\"/></Config></KRV>",
          kPreset, "Config"},
         {"any settings element name, comments skipped",
@@ -146,12 +154,19 @@ TEST_F(KorvsetConfigTest, SaveWithoutAUsableFileWritesANewDocument)
     for (const char* file : unusable)
     {
         SCOPED_TRACE(file ? file : "no file");
+        const std::wstring kept = m_folder.Path(L"Config (unreadable).xml");
+        DeleteFileW(kept.c_str());
         if (file)
             WriteBytes(m_folder.Path(L"Config.xml"), file);
         else
             DeleteFileW(m_folder.Path(L"Config.xml").c_str());
         Apply(kPreset);
         EXPECT_EQ(Write(), kNewDocument);
+        // The user's file is kept beside the new one.
+        if (file)
+            EXPECT_EQ(ReadBytes(kept), file);
+        else
+            EXPECT_FALSE(Exists(kept));
     }
 }
 
@@ -171,5 +186,27 @@ TEST_F(KorvsetConfigTest, SaveEditsTheElementItReadAndAddsWhatIsMissingAtTheEnd)
               "    </Other>\r\n"
               "    <Second />\r\n"
               "</KRV>\r\n");
+}
+}  // namespace
+
+namespace
+{
+// An editor may save the file again with a byte-order mark or as UTF-16: it reads, and the save
+// keeps the main program's values in the format's own OEM form.
+TEST_F(KorvsetConfigTest, FileSavedAgainByAnEditorIsReadAndKept)
+{
+    for (Encoding encoding : {Encoding::Utf8WithMark, Encoding::Utf16LittleEndianWithMark,
+                              Encoding::Utf16BigEndianWithMark, Encoding::Utf16LittleEndian})
+    {
+        SCOPED_TRACE(static_cast<int>(encoding));
+        Apply(kPreset);
+        Read(Encoded(kMainProgramFile, encoding));
+        EXPECT_EQ(Values(), (Edited{1, 0, 70, 1, 2, 1, 64}));
+        m_app.m_pGeneralPage->m_nTransparent = 40;
+        std::string expected = kMainProgramFile;
+        expected.replace(expected.find("Transparent=\"70\""), 16, "Transparent=\"40\"");
+        EXPECT_EQ(Write(), expected);
+        EXPECT_FALSE(Exists(m_folder.Path(L"Config (unreadable).xml")));
+    }
 }
 }  // namespace

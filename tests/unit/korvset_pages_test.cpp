@@ -8,11 +8,10 @@
 #include "pages_ids.h"
 #include "settingsvalues.h"
 #include "sheetdriver.h"
+#include "soundfolder.h"
 
 #include <objbase.h>
 #include <shlobj.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -24,27 +23,6 @@ CString KorvaneLink()
 }
 
 bool Exists(const CString& path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
-
-// A "Sound" folder beside the test program with the shipped sounds, removed again at the end.
-class SoundFolder
-{
-public:
-    SoundFolder() : m_folder(std::filesystem::path(GetExeFolder().str()) / "Sound")
-    {
-        std::filesystem::create_directories(m_folder);
-        const char* dist = std::getenv("KORV_DIST");
-        EXPECT_NE(dist, nullptr) << "KORV_DIST names the staged program folder";
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(dist) / "Sound"))
-            std::filesystem::copy_file(entry.path(), m_folder / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
-    ~SoundFolder() { std::filesystem::remove_all(m_folder); }
-    SoundFolder(const SoundFolder&) = delete;
-    SoundFolder& operator=(const SoundFolder&) = delete;
-
-private:
-    std::filesystem::path m_folder;
-};
 
 TEST(KorvsetPagesTest, EditOnThePagesAndManageKorvanesShortcut)
 {
@@ -85,8 +63,8 @@ TEST(KorvsetPagesTest, EditOnThePagesAndManageKorvanesShortcut)
         [&] { return driver.PageCaption() == L"Sounds"; },
         [&] {
             const HWND list = driver.Control(IDC_COMBO_SOUNDS);
-            // "(None)" and the four shipped sounds; index 0 selects the first sound.
-            EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 5);
+            // "(None)" and the shipped sounds, without the desktop.ini; index 0 selects the first sound.
+            EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), sounds.Sounds() + 1);
             EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 1);
             SendMessageW(list, CB_SETCURSEL, 3, 0);
             SendMessageW(driver.Page(), WM_COMMAND, MAKEWPARAM(IDC_COMBO_SOUNDS, CBN_SELCHANGE),

@@ -7,7 +7,7 @@ korv_add_unit_test(settings_tests
 target_compile_definitions(settings_tests PRIVATE
     "FIXTURE_FILE_VERSION=3,14,15,92" "FIXTURE_PRODUCT_VERSION=3,14,0,0" FIXTURE_WITH_TRANSLATION)
 # The settings program's option pages, with its own templates; a page's AutoStart box manages
-# Korvane's shortcut in the Startup folder.
+# Korvane's shortcut in the Startup folder (and its Sounds page a "Sound" folder beside the test programs).
 korv_add_unit_test(korvset_pages_tests
     SOURCES korvset_pages_test.cpp ${CMAKE_SOURCE_DIR}/resources/korvset_pages.rc
     LIBS korvset_pages treepropsheet

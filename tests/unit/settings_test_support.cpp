@@ -1,4 +1,5 @@
 #include "settings_test_support.h"
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,24 @@ std::string ScratchFolder::NarrowPath(const wchar_t* name) const
     return Convert(CP_ACP, Path(name));
 }
 
+std::vector<std::wstring> ScratchFolder::Names() const
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((m_folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string ReadBytes(const std::wstring& path)
 {
     std::string bytes;
@@ -99,4 +118,25 @@ bool Exists(const std::wstring& path)
 std::string OemBytes(const std::wstring& text)
 {
     return Convert(CP_OEMCP, text);
+}
+
+std::string Encoded(const std::string& oemText, Encoding encoding)
+{
+    const int length = MultiByteToWideChar(CP_OEMCP, 0, oemText.data(), static_cast<int>(oemText.size()), nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_OEMCP, 0, oemText.data(), static_cast<int>(oemText.size()), text.data(), length);
+    if (encoding == Encoding::Utf8WithMark)
+        return "\xEF\xBB\xBF" + Convert(CP_UTF8, text);
+    std::string bytes = encoding == Encoding::Utf16LittleEndianWithMark ? "\xFF\xFE"
+                      : encoding == Encoding::Utf16BigEndianWithMark    ? "\xFE\xFF"
+                                                                         : "";
+    for (const wchar_t c : text)
+    {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        if (encoding == Encoding::Utf16BigEndianWithMark)
+            bytes += {high, low};
+        else
+            bytes += {low, high};
+    }
+    return bytes;
 }

@@ -104,8 +104,8 @@ protected:
         *GetKeyTable() = CKeyTable();
         const std::filesystem::path path = ShippedKeyFile();
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        ReadActions(path.string());
-        ReadKeys(path.string());
+        ReadActions(path.wstring());
+        ReadKeys(path.wstring());
         ASSERT_EQ(table.CountChildren(""), 7);
     }
     void TearDown() override { g_nEdgeCount = 12; }

@@ -5,7 +5,8 @@ target_include_directories(sound_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(sound_support PUBLIC korv_common)
 
 set(sink_runner ${CMAKE_SOURCE_DIR}/scripts/wine-run-sink)
-korv_add_unit_test(sound_tests SOURCES wavebox_load_test.cpp wavebox_play_test.cpp LIBS sound_support
+korv_add_unit_test(sound_tests SOURCES wavebox_load_test.cpp wavebox_play_test.cpp clicksounds_test.cpp
+                   LIBS sound_support korv_pages
                    EMULATOR ${sink_runner})
 korv_add_unit_test(sound_nodevice_tests SOURCES wavebox_nodevice_test.cpp LIBS sound_support
                    EMULATOR ${sink_runner} --no-device)

@@ -80,9 +80,3 @@ TEST(Converters, StopAtTheCharacterThatDoesNotFit)
     EXPECT_EQ(ConvertUtf16ToUtf8(&wideFrom, cut + 2, &bytesTo, bytes + 4), sourceExhausted);
     EXPECT_EQ(wideFrom, cut + 1);
 }
-
-TEST(WideToAnsi, KeepsPathsOfPlainCharacters)
-{
-    EXPECT_EQ(WideToAnsi(L"C:/Apps/Korvane/\\Config.xml"), "C:/Apps/Korvane/\\Config.xml");
-    EXPECT_EQ(WideToAnsi(L""), "");
-}

@@ -1,4 +1,4 @@
-korv_add_unit_test(updates_tests SOURCES updates_test.cpp LIBS winsparkle_core)
+korv_add_unit_test(updates_tests SOURCES updates_test.cpp LIBS winsparkle_core ws2_32)
 # A program that imports the library by name, as the main program does.
 add_executable(updates_client fixtures/updates_client.cpp)
 target_link_libraries(updates_client PRIVATE WinSparkle)

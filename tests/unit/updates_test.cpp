@@ -1,3 +1,6 @@
+// Sockets first: their header must come before the one the system headers would bring.
+#include <winsock2.h>
+#include <ws2tcpip.h>
 #include "appcast.h"
 #include "updatechecker.h"
 #include "winsparkle.h"
@@ -49,6 +52,63 @@ TEST(CUpdateChecker, InitAndCleanupInAnyOrder)
     checker.Cleanup();
     checker.Init();
     EXPECT_NE(checker.Session(), nullptr) << "init after cleanup prepares again";
+}
+
+// A check that is still waiting for the server when the program cleans up: the session it works
+// through stays open until its request is over, and then no answer is shown to anyone.
+TEST(CUpdateChecker, CleanupDuringACheckLeavesItsSessionOpenUntilItEnds)
+{
+    _wputenv(L"http_proxy=");
+    _wputenv(L"https_proxy=");
+    WSADATA winsock;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &winsock), 0);
+    // A server that takes the connection and never answers.
+    const SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int length = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    CUpdateChecker checker;
+    checker.SetAppcastUrl(("https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/files/krvupdate.xml").c_str());
+    checker.Init();
+    const HINTERNET session = checker.Session();
+    ASSERT_NE(session, nullptr);
+    checker.CheckWithUi();
+    fd_set waiting;
+    FD_ZERO(&waiting);
+    FD_SET(listener, &waiting);
+    timeval patience{10, 0};
+    ASSERT_EQ(select(0, &waiting, nullptr, nullptr, &patience), 1) << "the check never connected";
+    const SOCKET connection = accept(listener, nullptr, nullptr);
+    ASSERT_NE(connection, INVALID_SOCKET);
+
+    const ULONGLONG start = GetTickCount64();
+    checker.Cleanup();
+    EXPECT_LT(GetTickCount64() - start, 1000u) << "cleanup waited for the network";
+    EXPECT_EQ(checker.Session(), nullptr);
+    const auto open = [session] {
+        DWORD timeout = 0, size = sizeof(timeout);
+        return WinHttpQueryOption(session, WINHTTP_OPTION_CONNECT_TIMEOUT, &timeout, &size) && timeout == 15000;
+    };
+    EXPECT_TRUE(open()) << "the running check's session was closed under it";
+
+    // The server hangs up: the check fails, lets go of the session and shows nothing.
+    closesocket(connection);
+    const ULONGLONG ended = GetTickCount64() + 10000;
+    while (open() && GetTickCount64() < ended)
+        Sleep(10);
+    EXPECT_FALSE(open()) << "the check did not end";
+    Sleep(300);
+    const HWND answer = FindWindowW(nullptr, L"Software Update");
+    EXPECT_EQ(answer, nullptr) << "an answer was shown after cleanup";
+    if (answer)
+        PostMessageW(answer, WM_CLOSE, 0, 0);
+    closesocket(listener);
+    WSACleanup();
 }
 
 namespace {

@@ -35,6 +35,24 @@ bool StillSuspended(const CWaveBox& box)
     ResumeThread(W::Thread(box));
     return previous == 1;
 }
+
+void PutWord(Bytes& file, size_t offset, WORD value)
+{
+    std::memcpy(file.data() + offset, &value, sizeof value);
+}
+
+// A copy of file with the word or dword at offset changed.
+Bytes WithWord(Bytes file, size_t offset, WORD value)
+{
+    PutWord(file, offset, value);
+    return file;
+}
+
+Bytes WithDword(Bytes file, size_t offset, DWORD value)
+{
+    PutDword(file, offset, value);
+    return file;
+}
 }
 
 TEST(WaveBoxLoad, HeaderRules)
@@ -42,33 +60,41 @@ TEST(WaveBoxLoad, HeaderRules)
     const Bytes samples = Pattern(1000, 1);
     const Bytes good = WavFile(samples);
 
-    // A "LIST" chunk before "data": the whole rest of the file is taken, plus zeros.
+    // A "LIST" chunk before "data": the whole rest of the file is taken.
     Bytes listed = good;
     PutTag(listed, 36, "LIST");
     Bytes truncated = good;
     truncated.resize(44 + 600);
-    Bytes empty = WavFile({});
-    Bytes noRiff = good, noWave = good, fmt18 = good, float32 = good;
+    Bytes noRiff = good, noWave = good;
     PutTag(noRiff, 0, "RIFX");
     PutTag(noWave, 8, "WAVEfmx ");
-    PutDword(fmt18, 16, 18);
-    float32[20] = 3;
+    const Bytes rest(listed.begin() + 44, listed.end());
+    const Bytes stereo8 = WavFile(samples, 2, 11025, 8);
 
-    struct Case { const char* name; Bytes file; bool loads; Bytes expected; };
-    Bytes listedExpected(listed.begin() + 44, listed.end());
-    listedExpected.resize(static_cast<DWORD>(listed.size() - 8) + 16);
-    Bytes truncatedExpected(samples.begin(), samples.begin() + 600);
-    truncatedExpected.resize(samples.size());
+    struct Case { const char* name; Bytes file; bool loads; Bytes expected; WORD channels = 1; DWORD rate = 22050; WORD bits = 16; };
     const Case cases[] = {
         {"short", Bytes(good.begin(), good.begin() + 43), false, {}},
         {"no RIFF", noRiff, false, {}},
         {"no WAVEfmt", noWave, false, {}},
-        {"format chunk 18", fmt18, false, {}},
-        {"format tag 3", float32, false, {}},
+        {"format chunk 18", WithDword(good, 16, 18), false, {}},
+        {"format tag 3", WithWord(good, 20, 3), false, {}},
+        // Formats that no waveOut device is asked to take: drivers have corrupted memory on some.
+        {"255 channels", WithWord(good, 22, 255), false, {}},
+        {"no channels", WithWord(good, 22, 0), false, {}},
+        {"24 bits", WavFile(samples, 1, 22050, 24), false, {}},
+        {"0 bits", WithWord(good, 34, 0), false, {}},
+        {"rate 0", WithDword(WithDword(good, 24, 0), 28, 0), false, {}},
+        {"rate 4 GHz", WithDword(WithDword(good, 24, 0x7FFFFFFF), 28, 0xFFFFFFFE), false, {}},
+        {"block align disagrees", WithWord(good, 32, 255), false, {}},
+        {"bytes per second disagree", WithDword(good, 28, 1), false, {}},
         {"data chunk", good, true, samples},
-        {"ends early", truncated, true, truncatedExpected},
-        {"other chunk", listed, true, listedExpected},
-        {"empty data", empty, true, {}},
+        {"8-bit stereo", stereo8, true, samples, 2, 11025, 8},
+        // Never more than the file holds, whatever the header says.
+        {"ends early", truncated, true, Bytes(samples.begin(), samples.begin() + 600)},
+        {"streamed, data size 0xFFFFFFFF", WithDword(good, 40, 0xFFFFFFFF), true, samples},
+        {"other chunk", listed, true, rest},
+        {"other chunk, RIFF size 0xFFFFFFFF", WithDword(listed, 4, 0xFFFFFFFF), true, rest},
+        {"empty data", WavFile({}), true, {}},
     };
 
     CWaveBox box;
@@ -86,11 +112,11 @@ TEST(WaveBoxLoad, HeaderRules)
         EXPECT_EQ(Samples(box, result - 1), c.expected) << c.name;
         const WAVEFORMATEX& wfx = W::Sound(box, result - 1).wfx;
         EXPECT_EQ(wfx.wFormatTag, WAVE_FORMAT_PCM) << c.name;
-        EXPECT_EQ(wfx.nChannels, 1) << c.name;
-        EXPECT_EQ(wfx.nSamplesPerSec, 22050u) << c.name;
-        EXPECT_EQ(wfx.nAvgBytesPerSec, 44100u) << c.name;
-        EXPECT_EQ(wfx.nBlockAlign, 2) << c.name;
-        EXPECT_EQ(wfx.wBitsPerSample, 16) << c.name;
+        EXPECT_EQ(wfx.nChannels, c.channels) << c.name;
+        EXPECT_EQ(wfx.nSamplesPerSec, c.rate) << c.name;
+        EXPECT_EQ(wfx.nAvgBytesPerSec, c.rate * c.channels * c.bits / 8) << c.name;
+        EXPECT_EQ(wfx.nBlockAlign, c.channels * c.bits / 8) << c.name;
+        EXPECT_EQ(wfx.wBitsPerSample, c.bits) << c.name;
         EXPECT_EQ(wfx.cbSize, 0) << c.name;
     }
     EXPECT_EQ(box.Load(L"Z:\\no\\such\\sound.wav"), -1);

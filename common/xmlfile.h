@@ -1,0 +1,27 @@
+#pragma once
+// Loading the programs' XML files by their wide paths, so that a program folder whose name the ANSI
+// code page cannot spell still works, and refusing files no settings or key file can be before the
+// parser, which recurses once per level of nesting, ever sees them.
+#include <string>
+#include <tinyxml.h>
+
+// The deepest nesting either file format needs is three levels (root, group or settings element,
+// entry); a hand-edited file gets plenty of room beyond that.
+inline constexpr int kMaxXmlNesting = 16;
+// Far beyond any real settings or key file.
+inline constexpr size_t kMaxXmlFileBytes = 4 * 1024 * 1024;
+
+// The whole file, or false when it cannot be opened or read or is larger than kMaxXmlFileBytes.
+bool ReadWholeFile(const std::wstring& path, std::string& bytes);
+
+// How many elements the deepest one lies in, itself included ("<a><b/></a>" gives 2), counted
+// without parsing: comments, CDATA sections and quoted attribute values are passed over, and
+// anything in doubt counts as one level more, never less.
+int XmlNestingDepth(const std::string& text);
+
+// Parses text into document with TinyXML, line ends normalised as its LoadFile does. False, and
+// nothing parsed, when the text nests deeper than kMaxXmlNesting; false when it is not well-formed.
+bool ParseXmlText(TiXmlDocument& document, std::string text, TiXmlEncoding encoding);
+
+// ReadWholeFile, then ParseXmlText.
+bool LoadXmlFile(TiXmlDocument& document, const std::wstring& path, TiXmlEncoding encoding);
