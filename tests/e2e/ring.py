@@ -28,7 +28,7 @@ OUTER = RADIUS + KEY_SIZE / 2
 PLACES = 12
 KEYS_PER_PAGE = PLACES - 2
 NEXT_PLACE, MAIN_PLACE = PLACES - 2, PLACES - 1
-# The painter's timer period, for the few waits that have nothing to watch.
+# Three periods of the painter's timer, for the few waits that have nothing to watch.
 TICKS = 0.15
 
 ID_TURN_ON = 32787
@@ -72,7 +72,7 @@ class Ring:
         return (round(left + self.centre + radius * math.cos(radians)),
                 round(top + self.centre + radius * math.sin(radians)))
 
-    def move(self, degrees=0.0, radius=0.0, settle=0.0):
+    def move(self, degrees=0.0, radius=0.0, settle=TICKS):
         bench.move_pointer(*self.point(degrees, radius))
         time.sleep(settle)
 
@@ -102,7 +102,7 @@ class Ring:
 
     def press(self, degrees=0.0, radius=0.0):
         """A left click at that point."""
-        self.move(degrees, radius)
+        self.move(degrees, radius, settle=0)
         xdotool("click", "1")
 
     def touch_centre(self):
@@ -121,12 +121,12 @@ class Ring:
         before = self.grab()
         refire = self.place_look(place, before) == "fired"
         arming = (place + 1) % PLACES if refire else place
-        self.move(place_angle(arming), self.radius)
+        self.move(place_angle(arming), self.radius, settle=0)
         bench.wait_for(lambda: self.korvane.check_running("the ring saw the pointer")
                        or self.place_look(arming) == "lit", bench.PATIENCE, interval=0.05,
                        what=f"place {arming} lit under the pointer")
         armed = self.grab()
-        self.move(place_angle(place), self.outer + 40)
+        self.move(place_angle(place), self.outer + 40, settle=0)
         if fired is None and not refire:
             fired = lambda: self.place_look(place) == "fired"
         elif fired is None:
@@ -134,7 +134,7 @@ class Ring:
         bench.wait_for(lambda: self.korvane.check_running(f"place {place} fired") or fired(), bench.PATIENCE,
                        interval=0.05, what=f"place {place} to fire")
         if back:
-            self.move()
+            self.move(settle=0)
 
     def _others_changed(self, earlier, skipped):
         now = self.grab()
