@@ -125,6 +125,10 @@ DIST = pathlib.Path(os.environ.get("KORV_DIST", TOP / "build" / "dist"))
 TOOLS = pathlib.Path(os.environ.get("KORV_BENCH", TOP / "build" / "tree" / "bench"))
 
 
+# desktop_run's exit code when it could not start its program.
+LAUNCH_FAILED = 125
+
+
 class Failure(AssertionError):
     pass
 
@@ -314,12 +318,18 @@ class Desktop:
     def _inspect(self, *args):
         """Runs inspect.exe in this desktop; its answer parsed from JSON."""
         self._hold()
-        with tempfile.TemporaryFile(dir=self._scenario.work) as out:
-            command = subprocess.list2cmdline([windows_path(TOOLS / "inspect.exe"), *map(str, args)])
-            code = subprocess.run(["wine", str(TOOLS / "desktop_run.exe"), self.name, self.size, "-", command],
-                                  env=ENV, stdout=out, stderr=subprocess.STDOUT, timeout=60).returncode
-            out.seek(0)
-            text = out.read().decode(errors="replace")
+        command = subprocess.list2cmdline([windows_path(TOOLS / "inspect.exe"), *map(str, args)])
+        for attempt in range(3):
+            with tempfile.TemporaryFile(dir=self._scenario.work) as out:
+                code = subprocess.run(["wine", str(TOOLS / "desktop_run.exe"), self.name, self.size, "-", command],
+                                      env=ENV, stdout=out, stderr=subprocess.STDOUT, timeout=60).returncode
+                out.seek(0)
+                text = out.read().decode(errors="replace")
+            # The launcher's own failure (Wine refusing the process now and then on a busy machine)
+            # is no answer of the inspector: it is started again.
+            if code != LAUNCH_FAILED:
+                break
+            print(f"inspect {args[0]}: {text.strip()}; started again", file=sys.stderr)
         if code != 0:
             raise Failure(f"inspect {' '.join(map(str, args))} failed ({code}): {text.strip()}")
         return json.loads(text) if text.strip() else None

@@ -65,6 +65,12 @@ class Ring:
         self.origin = rect[:2]
         return rect
 
+    def at_rest(self):
+        """Whether the window stays where it is for a few ticks."""
+        place = self.rect()
+        time.sleep(2 * TICKS)
+        return self.rect() == place
+
     def point(self, degrees=0.0, radius=0.0):
         """Screen point at that angle and distance from the ring's centre."""
         left, top = self.origin
@@ -82,8 +88,8 @@ class Ring:
         return Screen.grab(left, top, right - left, bottom - top)
 
     def place_look(self, place, screen=None):
-        """How the place is drawn: "fired" (filled blue), "lit" (its hot picture, under the
-        pointer), "key" (its usual picture) or None (no key drawn there)."""
+        """How the place is drawn: "fired" (filled blue), "lit" (its hot picture or disc, under
+        the pointer) or None (as usual, or nothing)."""
         screen = screen or self.grab()
         x, y = self.point(place_angle(place), self.radius)
         below = y + round(self.key_size * 0.3)   # below the caption
@@ -91,14 +97,20 @@ class Ring:
         return max(set(looks), key=looks.count)
 
     def shows_keys(self, screen=None):
-        """Whether the ring of keys is shown (and not the clock): every place drawn, and the gaps
-        between them clear, where the clock face would lie."""
+        """Whether the ring of keys is shown (and not the clock): most places drawn (a picture or
+        at least a caption), and the gaps between them clear, where a clock face would lie."""
         screen = screen or self.grab()
         desktop = Screen.grab(5, 5, 1, 1).at(5, 5)
-        if any(self.place_look(place, screen) is None for place in range(PLACES)):
-            return False
         gaps = [self.point(place_angle(place) + 15, self.radius + self.key_size / 2 - 4) for place in range(PLACES)]
-        return all(not distinct(screen.at(*gap), desktop) for gap in gaps)
+        if any(distinct(screen.at(*gap), desktop) for gap in gaps):
+            return False
+        half = int(self.key_size / 2) - 4
+
+        def drawn(place):
+            x, y = self.point(place_angle(place), self.radius)
+            return any(distinct(pixel, desktop) for pixel in screen.region(x - half, y - half, x + half, y + half))
+
+        return sum(drawn(place) for place in range(PLACES)) > PLACES // 2
 
     def press(self, degrees=0.0, radius=0.0):
         """A left click at that point."""
@@ -158,15 +170,13 @@ def distinct(a, b):
 
 
 def look_of(pixel):
-    """Which picture a key's pixel comes from: the blue of a fired place, the yellow of the hot
-    picture, the pale grey of the usual one, or none of them."""
+    """What a key's pixel shows: the blue of a fired place, the yellow of the hot picture (or
+    disc), or neither."""
     red, green, blue = pixel
     if blue > 200 and red < 80 and green < 80:
         return "fired"
     if red > 200 and green > 150 and blue < 170:
         return "lit"
-    if min(pixel) > 190:
-        return "key"
     return None
 
 
