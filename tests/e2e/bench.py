@@ -154,6 +154,12 @@ ENV = _wine_environment()
 PATIENCE = 90
 
 
+# Wine makes a desktop in a second or two, and in a few more on a busy machine; one that is not
+# there after this many seconds is not coming.
+DESKTOP_PATIENCE = 30
+DESKTOP_ATTEMPTS = 3
+
+
 def windows_path(path):
     """The Wine view of a Unix path (drive Z: is the Unix root)."""
     return "Z:" + str(pathlib.Path(path).resolve()).replace("/", "\\")
@@ -304,11 +310,26 @@ class Desktop:
     def _hold(self):
         """Makes the desktop, once, through a program that holds it open: two programs that make
         one desktop at the same moment can fail on a window of the other's (X BadWindow), and a
-        desktop whose last program has ended closes under the next one that joins it."""
-        if self._holder is None:
-            self._holder = Program(self._scenario, self, TOOLS / "inspect.exe", ["hold", self.width, self.height])
-            wait_for(lambda: self._holder.check_running("the desktop was made") or "READY" in self._holder.output(),
-                     PATIENCE, what=f"the desktop {self.name} with its tray window")
+        desktop whose last program has ended closes under the next one that joins it. Now and
+        then, on a busy machine, Wine never makes a desktop (its screen stays black); nothing has
+        joined it yet, so another one is made under a new name."""
+        if self._holder is not None:
+            return
+        first_name = self.name
+        for attempt in range(DESKTOP_ATTEMPTS):
+            if attempt:
+                self.name = f"{first_name}-{attempt + 1}"
+            holder = Program(self._scenario, self, TOOLS / "inspect.exe", ["hold", self.width, self.height])
+            try:
+                wait_for(lambda: holder.check_running("the desktop was made") or "READY" in holder.output(),
+                         DESKTOP_PATIENCE, what=f"the desktop {self.name} with its tray window")
+            except Failure as failure:
+                holder.stop()
+                print(f"{failure}; another desktop is made", file=sys.stderr)
+                continue
+            self._holder = holder
+            return
+        raise Failure(f"no desktop made in {DESKTOP_ATTEMPTS} attempts")
 
     def start(self, exe, *args):
         self._hold()
