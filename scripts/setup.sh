@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 deps="$top/build/deps"
 
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
-          wine wine64 fonts-wine xvfb xdotool imagemagick sox fp-utils python3 x11-utils)
+          wine wine64 fonts-wine xvfb xdotool imagemagick sox fp-utils p7zip-full openssl python3 x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -21,9 +21,10 @@ BOOL CKorvsetApp::InitInstance()
     InitCommonControlsEx(&controls);
     CWinApp::InitInstance();
 
-    // The settings program shows the main program's help.
+    // The settings program shows the main program's help, beside it: a bare name would be looked
+    // for in the current folder, which is not the program's when started from elsewhere.
     free(const_cast<wchar_t*>(m_pszHelpFilePath));
-    m_pszHelpFilePath = _wcsdup(L"Korvane.chm");
+    m_pszHelpFilePath = _wcsdup(GetExeFolder() + L"Korvane.chm");
 
     m_pGeneralPage = std::make_unique<CCFGGeneral>();
     m_pSoundsPage = std::make_unique<CCFGSounds>();

@@ -111,7 +111,23 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_COMMAND)
         if (CWinApp* app = AfxGetApp(); app && app->DispatchMessageMap(message, wParam, lParam, result))
             return result;
+    if (message == WM_HELP && OnHelpInfo())
+        return TRUE;
     return DefWindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::OnHelpInfo()
+{
+    // Controls and pages leave F1 to the system, which hands it up to their top-level window.
+    if (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_CHILD)
+        return FALSE;
+    // With a modifier held, F1 means something else (Shift+F1 asks for help on one item).
+    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return FALSE;
+    const CWinApp* app = AfxGetApp();
+    const CWnd* mainWindow = app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd ? app->m_pMainWnd : this;
+    ::SendMessageW(mainWindow->m_hWnd, WM_COMMAND, ID_HELP, 0);
+    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -72,6 +72,9 @@ protected:
     };
 
 private:
+    // F1 (WM_HELP) in a top-level window: the help command goes to the program's main window,
+    // whose commands reach the application. FALSE leaves the message to the system.
+    BOOL OnHelpInfo();
     BOOL ModifyStyleBits(int which, DWORD remove, DWORD add, UINT flags);
     static LRESULT CALLBACK WindowProcThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Detach();

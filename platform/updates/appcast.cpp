@@ -31,14 +31,14 @@ std::string ItemPage(const TiXmlElement& item, const TiXmlElement& channel)
 
 }  // namespace
 
-bool ReadNewestItem(const std::string& feed, AppcastItem& newest)
+AppcastReading ReadNewestItem(const std::string& feed, AppcastItem& newest)
 {
     TiXmlDocument document;
     document.Parse(feed.c_str(), nullptr, TIXML_ENCODING_UTF8);
     const TiXmlElement* rss = document.RootElement();
     const TiXmlElement* channel = rss ? rss->FirstChildElement("channel") : nullptr;
     if (document.Error() || !channel || std::string(rss->Value()) != "rss")
-        return false;
+        return AppcastReading::notAnAppcast;
     bool found = false;
     for (const TiXmlElement* item = channel->FirstChildElement("item"); item; item = item->NextSiblingElement("item"))
     {
@@ -51,7 +51,7 @@ bool ReadNewestItem(const std::string& feed, AppcastItem& newest)
             found = true;
         }
     }
-    return found;
+    return found ? AppcastReading::newestFound : AppcastReading::noRelease;
 }
 
 int CompareVersions(const std::string& a, const std::string& b)

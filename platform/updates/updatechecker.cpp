@@ -28,15 +28,26 @@ std::wstring Wide(const std::string& text)
     return wide;
 }
 
-// The feed's bytes, or false when any step of the request fails or the server answers other
-// than 200.
-bool Fetch(HINTERNET session, const std::wstring& url, std::string& body)
+struct Response
 {
+    DWORD error = 0;    // of the step that failed; 0 when the server answered
+    DWORD status = 0;
+    std::string body;
+};
+
+// The server's answer to a GET of url, an https address, over a secure connection. A body over
+// the limit is cut there, and so reads as no feed.
+Response Fetch(HINTERNET session, const std::wstring& url)
+{
+    Response response;
     URL_COMPONENTSW parts{};
     parts.dwStructSize = sizeof(parts);
     parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-    if (!WinHttpCrackUrl(url.c_str(), 0, 0, &parts) || parts.nScheme != INTERNET_SCHEME_HTTPS)
-        return false;
+    if (!WinHttpCrackUrl(url.c_str(), 0, 0, &parts))
+    {
+        response.error = GetLastError();
+        return response;
+    }
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
     const std::wstring path = std::wstring(parts.lpszUrlPath, parts.dwUrlPathLength) +
                               std::wstring(parts.lpszExtraInfo, parts.dwExtraInfoLength);
@@ -45,25 +56,42 @@ bool Fetch(HINTERNET session, const std::wstring& url, std::string& body)
                                                                  WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                                                  WINHTTP_FLAG_SECURE)
                                             : nullptr);
+    DWORD size = sizeof(response.status);
     if (!request || !WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
-        !WinHttpReceiveResponse(request.get(), nullptr))
-        return false;
-    DWORD status = 0, size = sizeof(status);
-    if (!WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                             WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX) ||
-        status != 200)
-        return false;
-    body.clear();
-    char buffer[8192];
-    for (DWORD read = 0; WinHttpReadData(request.get(), buffer, sizeof(buffer), &read); )
+        !WinHttpReceiveResponse(request.get(), nullptr) ||
+        !WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                             WINHTTP_HEADER_NAME_BY_INDEX, &response.status, &size, WINHTTP_NO_HEADER_INDEX))
     {
-        if (read == 0)
-            return true;
-        body.append(buffer, read);
-        if (body.size() > kMaxFeedBytes)
-            return false;
+        response.error = GetLastError();
+        return response;
     }
-    return false;
+    if (response.status != 200)
+        return response;
+    char buffer[8192];
+    while (response.body.size() <= kMaxFeedBytes)
+    {
+        DWORD read = 0;
+        if (!WinHttpReadData(request.get(), buffer, sizeof(buffer), &read))
+        {
+            response.error = GetLastError();
+            break;
+        }
+        if (read == 0)
+            break;
+        response.body.append(buffer, read);
+    }
+    return response;
+}
+
+std::wstring HostOf(const std::string& url)
+{
+    URL_COMPONENTSW parts{};
+    parts.dwStructSize = sizeof(parts);
+    parts.dwHostNameLength = static_cast<DWORD>(-1);
+    const std::wstring wide = Wide(url);
+    if (!WinHttpCrackUrl(wide.c_str(), 0, 0, &parts) || !parts.lpszHostName)
+        return L"";
+    return std::wstring(parts.lpszHostName, parts.dwHostNameLength);
 }
 
 }  // namespace
@@ -72,11 +100,89 @@ UpdateAnswer AnswerFromFeed(const std::string& feed, const std::string& runningV
 {
     UpdateAnswer answer;
     answer.runningVersion = runningVersion;
-    if (!ReadNewestItem(feed, answer.newest))
-        return answer;
-    answer.outcome = CompareVersions(answer.newest.version, runningVersion) > 0 ? UpdateAnswer::newerVersion
-                                                                               : UpdateAnswer::upToDate;
+    switch (ReadNewestItem(feed, answer.newest))
+    {
+    case AppcastReading::notAnAppcast:
+        answer.outcome = UpdateAnswer::notAnAppcast;
+        break;
+    case AppcastReading::noRelease:
+        answer.outcome = UpdateAnswer::noRelease;
+        break;
+    case AppcastReading::newestFound:
+        answer.outcome = CompareVersions(answer.newest.version, runningVersion) > 0 ? UpdateAnswer::newerVersion
+                                                                                   : UpdateAnswer::upToDate;
+        break;
+    }
     return answer;
+}
+
+UpdateAnswer AnswerFromResponse(DWORD status, const std::string& body, const std::string& runningVersion)
+{
+    if (status == 200)
+        return AnswerFromFeed(body, runningVersion);
+    UpdateAnswer answer;
+    answer.runningVersion = runningVersion;
+    answer.outcome = UpdateAnswer::serverStatus;
+    answer.status = status;
+    return answer;
+}
+
+UpdateAnswer::Outcome OutcomeOfRequestError(DWORD error)
+{
+    switch (error)
+    {
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+        return UpdateAnswer::nameNotResolved;
+    case ERROR_WINHTTP_CANNOT_CONNECT:
+    case ERROR_WINHTTP_CONNECTION_ERROR:
+        return UpdateAnswer::noConnection;
+    case ERROR_WINHTTP_TIMEOUT:
+        return UpdateAnswer::timedOut;
+    case ERROR_WINHTTP_SECURE_FAILURE:
+    case ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
+    case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
+    case ERROR_WINHTTP_SECURE_INVALID_CA:
+    case ERROR_WINHTTP_SECURE_CERT_REV_FAILED:
+    case ERROR_WINHTTP_SECURE_CERT_REVOKED:
+    case ERROR_WINHTTP_SECURE_INVALID_CERT:
+    case ERROR_WINHTTP_SECURE_CERT_WRONG_USAGE:
+    case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
+        return UpdateAnswer::secureFailure;
+    default:
+        return UpdateAnswer::requestFailed;
+    }
+}
+
+std::wstring UpdateFailureText(const UpdateAnswer& answer)
+{
+    const std::wstring server = answer.host.empty() ? L"the update server" : L"the update server " + answer.host;
+    const std::wstring prefix = L"Could not check for updates: ";
+    constexpr wchar_t kCheckConnection[] = L" Please check your Internet connection and try again.";
+    switch (answer.outcome)
+    {
+    case UpdateAnswer::insecure:
+        return prefix + L"the update feed's address is not secure (https).";
+    case UpdateAnswer::nameNotResolved:
+        return prefix + server + L" was not found." + kCheckConnection;
+    case UpdateAnswer::noConnection:
+        return prefix + server + L" could not be reached." + kCheckConnection;
+    case UpdateAnswer::timedOut:
+        return prefix + server + L" did not answer in time. Please try again later.";
+    case UpdateAnswer::secureFailure:
+        return prefix + L"no secure connection could be made to " + server +
+               L" (its certificate could not be verified).";
+    case UpdateAnswer::serverStatus:
+        return prefix + server + L" answered with status " + std::to_wstring(answer.status) +
+               L" instead of the update feed. Please try again later.";
+    case UpdateAnswer::notAnAppcast:
+        return prefix + server + L" sent something that is not an update feed.";
+    case UpdateAnswer::noRelease:
+        return prefix + L"the update feed announces no version.";
+    default:
+        return answer.status ? L"Could not check for updates (error " + std::to_wstring(answer.status) +
+                                   L"). Please try again later."
+                             : L"Could not check for updates. Please try again later.";
+    }
 }
 
 std::string RunningProgramVersion()
@@ -119,13 +225,8 @@ void ShowUpdateAnswer(const UpdateAnswer& answer)
             ShellExecuteW(nullptr, L"open", Wide(answer.newest.page).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         break;
     }
-    case UpdateAnswer::unavailable:
-        MessageBoxW(nullptr, L"Could not check for updates. Please try again later.", kTitle,
-                    MB_OK | MB_ICONWARNING | kStyle);
-        break;
-    case UpdateAnswer::insecure:
-        MessageBoxW(nullptr, L"Could not check for updates: the update feed's address is not secure (https).",
-                    kTitle, MB_OK | MB_ICONWARNING | kStyle);
+    default:
+        MessageBoxW(nullptr, UpdateFailureText(answer).c_str(), kTitle, MB_OK | MB_ICONWARNING | kStyle);
         break;
     }
 }
@@ -160,14 +261,20 @@ UpdateAnswer CheckFeed(const std::string& url, HINTERNET session)
     UpdateAnswer answer;
     answer.runningVersion = RunningProgramVersion();
     if (!IsSecureFeedUrl(url))
-    {
         answer.outcome = UpdateAnswer::insecure;
-        return answer;
+    else if (session)
+    {
+        const Response response = Fetch(session, Wide(url));
+        if (response.error)
+        {
+            answer.outcome = OutcomeOfRequestError(response.error);
+            answer.status = response.error;
+        }
+        else
+            answer = AnswerFromResponse(response.status, response.body, answer.runningVersion);
     }
-    std::string feed;
-    if (!session || !Fetch(session, Wide(url), feed))
-        return answer;
-    return AnswerFromFeed(feed, answer.runningVersion);
+    answer.host = HostOf(url);
+    return answer;
 }
 
 void CUpdateChecker::CheckWithUi()

@@ -18,16 +18,32 @@ struct UpdateAnswer
     {
         upToDate,
         newerVersion,
-        unavailable,   // no feed could be fetched or read
-        insecure,      // the feed's address is not https, so it was not fetched
+        // Why the check could not tell:
+        insecure,          // the feed's address is not https, so it was not fetched
+        nameNotResolved,   // the server's name was not found (often: no network at all)
+        noConnection,      // the server could not be reached
+        timedOut,          // the server did not answer in time
+        secureFailure,     // no secure connection (a certificate that is not trusted, for one)
+        serverStatus,      // the server answered other than 200 (status)
+        notAnAppcast,      // what came back is no update feed
+        noRelease,         // a feed that announces no version
+        requestFailed,     // any other failure of the request (error)
     };
-    Outcome outcome = unavailable;
+    Outcome outcome = requestFailed;
     std::string runningVersion;
     AppcastItem newest;
+    std::wstring host;    // the feed's server
+    DWORD status = 0;     // serverStatus: the HTTP status; a failed request: its error code
 };
 
 // What a fetched feed says to a program of this version.
 UpdateAnswer AnswerFromFeed(const std::string& feed, const std::string& runningVersion);
+// What the server's answer says: its status first, then its body as a feed.
+UpdateAnswer AnswerFromResponse(DWORD status, const std::string& body, const std::string& runningVersion);
+// The outcome of a request that failed with this WinHTTP or system error.
+UpdateAnswer::Outcome OutcomeOfRequestError(DWORD error);
+// The message of an answer that is neither upToDate nor newerVersion, naming the cause.
+std::wstring UpdateFailureText(const UpdateAnswer& answer);
 // The running program's file version, "a.b.c.d"; empty without a version resource.
 std::string RunningProgramVersion();
 // Fetches the feed at url through the session and answers; blocks for as long as the network

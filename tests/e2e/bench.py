@@ -35,9 +35,9 @@ Scenario(name)
                               a virtual desktop of its own, made (with the shell's tray window)
                               before anything else joins it and held open until the scenario ends
 Desktop
-    .start(exe, *args) -> Program
+    .start(exe, *args, folder=None) -> Program
                               exe: a name in the program folder ("Korvane.exe") or a Path; runs
-                              with the program folder as its current folder
+                              with the program folder (or folder) as its current folder
     .windows(program=None) -> [window]
                               top-level windows of the desktop (of one program): dicts with hwnd,
                               pid, title, class, style, exstyle, rect [left, top, right, bottom],
@@ -203,7 +203,7 @@ def click_at(x, y, button=1, repeat=1):
 class Program:
     """A Windows program running in a desktop, through the launcher that waits for it."""
 
-    def __init__(self, scenario, desktop, exe, args):
+    def __init__(self, scenario, desktop, exe, args, folder=None):
         self._scenario = scenario
         self.name = name = pathlib.Path(exe).stem
         self._pid_file = scenario._unique(f"{name}.pid")
@@ -213,7 +213,7 @@ class Program:
         self._launcher = subprocess.Popen(
             ["wine", str(TOOLS / "desktop_run.exe"), desktop.name, desktop.size,
              windows_path(self._pid_file), command],
-            cwd=scenario.folder, env=scenario.env, stdout=self._output, stderr=subprocess.STDOUT)
+            cwd=folder or scenario.folder, env=scenario.env, stdout=self._output, stderr=subprocess.STDOUT)
         scenario._programs.append(self)
         try:
             wait_for(lambda: self._pid_file.exists() or self._launcher.poll() is not None,
@@ -331,10 +331,10 @@ class Desktop:
             return
         raise Failure(f"no desktop made in {DESKTOP_ATTEMPTS} attempts")
 
-    def start(self, exe, *args):
+    def start(self, exe, *args, folder=None):
         self._hold()
         path = exe if isinstance(exe, pathlib.Path) else self._scenario.folder / exe
-        return Program(self._scenario, self, path, args)
+        return Program(self._scenario, self, path, args, folder)
 
     def _inspect(self, *args):
         """Runs inspect.exe in this desktop; its answer parsed from JSON."""

@@ -3,7 +3,7 @@ from the tray menu and from the window's system menu, above the topmost ring win
 keeps disabled while it is open; it fades in to opaque, shows the built program's version and
 build, and its link opens the web site; the Help submenu opens the web site and the two mail links
 with the shell; the update check answers in a message box of its own (this machine has no
-network, so it says it could not check)."""
+network, so it says it could not check, and why)."""
 
 import os
 
@@ -86,7 +86,9 @@ with bench.Scenario("about_box") as scenario, tray.LinkRecorder(scenario) as lin
     icon.open_menu(korvane).open_submenu("&Help").choose("Check for Updates")
     answer = desk.wait_window(korvane, "Software Update")
     texts = [c["title"] for c in desk.children(answer["hwnd"])]
-    assert any(t.startswith("Could not check for updates") for t in texts), texts
+    host = WEB_SITE.split("://", 1)[1].split("/", 1)[0]
+    assert any(t.startswith(f"Could not check for updates: the update server {host} was not found.")
+               for t in texts), texts
     close(desk, korvane, answer)
     assert links.links().count(WEB_SITE) == 3, "the update check opened a page"
 

@@ -5,9 +5,11 @@
 #include "updatechecker.h"
 #include "winsparkle.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,25 +147,28 @@ TEST(Appcast, VersionsCompareAsNumbersPartByPart)
 TEST(Appcast, TheNewestItemIsTheHighestVersionWithItsPage)
 {
     AppcastItem newest;
-    ASSERT_TRUE(ReadNewestItem(Feed(
+    ASSERT_EQ(ReadNewestItem(Feed(
         "<item><title>1.2</title><link>https://korvane.invalid/1.2</link>"
         "<enclosure url=\"https://korvane.invalid/1.2.exe\" sparkle:version=\"1.2.0\"/></item>"
         "<item><title>1.10</title><sparkle:releaseNotesLink>https://korvane.invalid/notes/1.10</sparkle:releaseNotesLink>"
         "<enclosure url=\"https://korvane.invalid/1.10.exe\" sparkle:version=\"1.10.0\"/></item>"
-        "<item><title>no version</title><link>https://korvane.invalid/x</link></item>"), newest));
+        "<item><title>no version</title><link>https://korvane.invalid/x</link></item>"), newest),
+              AppcastReading::newestFound);
     EXPECT_EQ(newest.version, "1.10.0");
     EXPECT_EQ(newest.page, "https://korvane.invalid/notes/1.10") << "the installer is never the page";
 
-    ASSERT_TRUE(ReadNewestItem(Feed("<item><sparkle:version>3.1</sparkle:version>"
-                                    "<enclosure url=\"https://korvane.invalid/3.1.exe\"/></item>"), newest));
+    ASSERT_EQ(ReadNewestItem(Feed("<item><sparkle:version>3.1</sparkle:version>"
+                                  "<enclosure url=\"https://korvane.invalid/3.1.exe\"/></item>"), newest),
+              AppcastReading::newestFound);
     EXPECT_EQ(newest.version, "3.1");
     EXPECT_EQ(newest.page, "https://korvane.invalid/") << "without a page of its own, the channel's";
 
-    for (const std::string& broken : {std::string(""), std::string("<html><body>Not found</body></html>"),
-                                      Feed(""), Feed("<item><title>unversioned</title></item>"),
-                                      Feed("<item><enclosure sparkle:version=\"latest\"/></item>"),
-                                      Feed("<item><title>cut off")})
-        EXPECT_FALSE(ReadNewestItem(broken, newest)) << broken;
+    for (const std::string& noFeed : {std::string(""), std::string("<html><body>Not found</body></html>"),
+                                      Feed("<item><title>cut off"), std::string("<rss version=\"2.0\"></rss>")})
+        EXPECT_EQ(ReadNewestItem(noFeed, newest), AppcastReading::notAnAppcast) << noFeed;
+    for (const std::string& noRelease : {Feed(""), Feed("<item><title>unversioned</title></item>"),
+                                         Feed("<item><enclosure sparkle:version=\"latest\"/></item>")})
+        EXPECT_EQ(ReadNewestItem(noRelease, newest), AppcastReading::noRelease) << noRelease;
 }
 
 TEST(Appcast, AnswersCompareTheFeedWithTheRunningVersion)
@@ -173,7 +178,8 @@ TEST(Appcast, AnswersCompareTheFeedWithTheRunningVersion)
     EXPECT_EQ(AnswerFromFeed(feed, "1.4.4476.32442").outcome, UpdateAnswer::newerVersion);
     EXPECT_EQ(AnswerFromFeed(feed, "1.4.4476.32443").outcome, UpdateAnswer::upToDate);
     EXPECT_EQ(AnswerFromFeed(feed, "2.0.0.0").outcome, UpdateAnswer::upToDate);
-    EXPECT_EQ(AnswerFromFeed("garbage", "1.0.0.0").outcome, UpdateAnswer::unavailable);
+    EXPECT_EQ(AnswerFromFeed("garbage", "1.0.0.0").outcome, UpdateAnswer::notAnAppcast);
+    EXPECT_EQ(AnswerFromFeed(Feed(""), "1.0.0.0").outcome, UpdateAnswer::noRelease);
     const UpdateAnswer newer = AnswerFromFeed(feed, "1.0.0.0");
     EXPECT_EQ(newer.newest.page, "https://korvane.invalid/1.4");
     EXPECT_EQ(newer.runningVersion, "1.0.0.0");
@@ -192,6 +198,85 @@ TEST(Appcast, OnlyHttpsFeedsAreFetched)
     const UpdateAnswer answer = CheckFeed("http://127.0.0.1:9/files/krvupdate.xml", checker.Session());
     EXPECT_EQ(answer.outcome, UpdateAnswer::insecure);
     EXPECT_EQ(answer.runningVersion, "") << "the test program has no version resource";
+}
+
+TEST(UpdateAnswer, AServerAnswerOtherThan200IsNotReadAsAFeed)
+{
+    const std::string feed = Feed("<item><enclosure sparkle:version=\"9.0\"/></item>");
+    for (DWORD status : {404ul, 500ul, 301ul, 204ul})
+    {
+        const UpdateAnswer answer = AnswerFromResponse(status, feed, "1.0.0.0");
+        EXPECT_EQ(answer.outcome, UpdateAnswer::serverStatus) << status;
+        EXPECT_EQ(answer.status, status);
+    }
+    EXPECT_EQ(AnswerFromResponse(200, feed, "1.0.0.0").outcome, UpdateAnswer::newerVersion);
+    EXPECT_EQ(AnswerFromResponse(200, "<html/>", "1.0.0.0").outcome, UpdateAnswer::notAnAppcast);
+}
+
+TEST(UpdateAnswer, RequestErrorsNameTheirCause)
+{
+    struct Case
+    {
+        DWORD error;
+        UpdateAnswer::Outcome outcome;
+    } cases[] = {
+        {ERROR_WINHTTP_NAME_NOT_RESOLVED, UpdateAnswer::nameNotResolved},
+        {ERROR_WINHTTP_CANNOT_CONNECT, UpdateAnswer::noConnection},
+        {ERROR_WINHTTP_CONNECTION_ERROR, UpdateAnswer::noConnection},
+        {ERROR_WINHTTP_TIMEOUT, UpdateAnswer::timedOut},
+        {ERROR_WINHTTP_SECURE_FAILURE, UpdateAnswer::secureFailure},
+        {ERROR_WINHTTP_SECURE_INVALID_CA, UpdateAnswer::secureFailure},
+        {ERROR_NOT_ENOUGH_MEMORY, UpdateAnswer::requestFailed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OutcomeOfRequestError(c.error), c.outcome) << c.error;
+}
+
+TEST(UpdateAnswer, EachCauseHasItsOwnWords)
+{
+    struct Case
+    {
+        UpdateAnswer::Outcome outcome;
+        DWORD status;
+        const wchar_t* words;
+    } cases[] = {
+        {UpdateAnswer::insecure, 0, L"the update feed's address is not secure (https)"},
+        {UpdateAnswer::nameNotResolved, 0, L"the update server korvane.invalid was not found"},
+        {UpdateAnswer::noConnection, 0, L"the update server korvane.invalid could not be reached"},
+        {UpdateAnswer::timedOut, 0, L"did not answer in time"},
+        {UpdateAnswer::secureFailure, 0, L"no secure connection could be made"},
+        {UpdateAnswer::serverStatus, 404, L"answered with status 404 instead of the update feed"},
+        {UpdateAnswer::notAnAppcast, 0, L"sent something that is not an update feed"},
+        {UpdateAnswer::noRelease, 0, L"the update feed announces no version"},
+        {UpdateAnswer::requestFailed, 12345, L"Could not check for updates (error 12345)"},
+    };
+    std::vector<std::wstring> texts;
+    for (const Case& c : cases)
+    {
+        UpdateAnswer answer;
+        answer.outcome = c.outcome;
+        answer.status = c.status;
+        answer.host = L"korvane.invalid";
+        const std::wstring text = UpdateFailureText(answer);
+        EXPECT_NE(text.find(c.words), std::wstring::npos) << std::string(text.begin(), text.end());
+        EXPECT_EQ(text.rfind(L"Could not check for updates", 0), 0u);
+        texts.push_back(text);
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(std::unique(texts.begin(), texts.end()), texts.end()) << "two causes read alike";
+}
+
+TEST(UpdateAnswer, UnreachableFeedsTellWhy)
+{
+    CUpdateChecker checker;
+    checker.Init();
+    // Nothing listens on the discard port of the loopback address; the reserved top-level name
+    // "invalid" never resolves.
+    const UpdateAnswer refused = CheckFeed("https://127.0.0.1:9/files/krvupdate.xml", checker.Session());
+    EXPECT_EQ(refused.outcome, UpdateAnswer::noConnection) << refused.status;
+    EXPECT_EQ(refused.host, L"127.0.0.1");
+    const UpdateAnswer unknown = CheckFeed("https://korvane.invalid/files/krvupdate.xml", checker.Session());
+    EXPECT_EQ(unknown.outcome, UpdateAnswer::nameNotResolved) << unknown.status;
 }
 
 TEST(WinSparkleDll, ExportsTheCheckerCalls)
