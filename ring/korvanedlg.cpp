@@ -1,6 +1,7 @@
 #include "korvanedlg.h"
 
 #include "appstrings.h"
+#include "foregroundreturn.h"
 #include "gdiplussession.h"
 #include "keyfile.h"
 #include "keytable.h"
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_MESSAGE(WM_CONTEXTMENU, &CKorvaneDlg::OnContextMenu)
     ON_MESSAGE(WM_ERASEBKGND, &CKorvaneDlg::OnEraseBkgnd)
     ON_MESSAGE(WM_MOUSEACTIVATE, &CKorvaneDlg::OnMouseActivate)
+    ON_MESSAGE(WM_ACTIVATE, &CKorvaneDlg::OnActivate)
     ON_MESSAGE(WM_DESTROY, &CKorvaneDlg::OnDestroy)
 END_MESSAGE_MAP()
 
@@ -120,7 +122,10 @@ BOOL CKorvaneDlg::OnInitDialog()
     PaintLayered(g_nTransparent);
 
     SetTimer(kPaintTimerId, kPaintTimerPeriodMs, nullptr);
-    return TRUE;
+    SetTimer(kForegroundTimerId, kForegroundTimerPeriodMs, &OnForegroundTimer);
+    // No default focus: without controls the dialog manager would focus, and so activate, the
+    // window itself, taking the keys from the program in front.
+    return FALSE;
 }
 
 void CKorvaneDlg::PlaceWindow()
@@ -132,8 +137,46 @@ void CKorvaneDlg::PlaceWindow()
         return;
     // Screen coordinates: the work area's own left and top edges are not added.
     MoveWindow(m_nWorkAreaWidth / 2 - 100, 0, 0, 0, TRUE);
-    ShowWindow(SW_SHOW);
+    // Shown without activation: the keys must go on reaching the program in front.
+    ShowWindow(SW_SHOWNA);
     m_bPlaced = true;
+}
+
+void CKorvaneDlg::StayOnTop()
+{
+    // A topmost window that is first already is not restacked by HWND_TOPMOST alone; leaving the
+    // topmost band for a moment has it put on top again.
+    constexpr UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, flags);
+}
+
+void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    auto* window = static_cast<CKorvaneDlg*>(AfxGetApp()->m_pMainWnd);
+    if (!window)
+        return;
+    const HWND foreground = GetForegroundWindow();
+    if (foreground != window->m_hLastForeground)
+    {
+        window->m_hLastForeground = foreground;
+        // Korvane's own windows are above the ring or hidden already.
+        DWORD process = 0;
+        const bool known = foreground && GetWindowThreadProcessId(foreground, &process);
+        window->m_bOwnWindowInFront = known && process == GetCurrentProcessId();
+        if (known && !window->m_bOwnWindowInFront)
+        {
+            window->m_hTypingTarget = foreground;
+            window->m_nRaisesLeft = kRaisesAfterForegroundChange;
+        }
+    }
+    // The other program draws its window on top as it gets round to it, which may be after the
+    // foreground has changed: the ring goes on top again for a few more looks.
+    if (window->m_nRaisesLeft > 0)
+    {
+        --window->m_nRaisesLeft;
+        window->StayOnTop();
+    }
 }
 
 void CKorvaneDlg::ShowOptions()
@@ -144,7 +187,10 @@ void CKorvaneDlg::ShowOptions()
     const std::wstring path = SettingsFilePath().str();
     ReadConfig(path, *this);
     // Cancel keeps what the pages have changed already: whatever closes the sheet, the file is written.
-    m_sheetOptions.DoModal();
+    {
+        const CForegroundReturn foreground;
+        m_sheetOptions.DoModal();
+    }
     WriteConfig(*this, path);
     g_bKeysActive = keysActive;
 }

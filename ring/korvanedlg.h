@@ -41,6 +41,9 @@ protected:
 private:
     // The painter's only driver.
     static constexpr UINT_PTR kPaintTimerId = 101;
+    static constexpr UINT_PTR kForegroundTimerId = 102;
+    static constexpr UINT kForegroundTimerPeriodMs = 100;
+    static constexpr int kRaisesAfterForegroundChange = 5;
 
     // Reads the work area and, the first time, moves the window to its start place and shows it.
     void PlaceWindow();
@@ -52,6 +55,11 @@ private:
     void TrackPointerOnRing();
     // Key-ups for Caps Lock, Shift and Control where they are on or down, then the end.
     void ReleaseModifiersAndExit();
+    // Puts the window back on top of everything. Wine's virtual desktop draws a window it has just
+    // activated above all others, topmost ones included, so this follows every change of the
+    // foreground to another program, which a timer of its own watches for.
+    void StayOnTop();
+    static void CALLBACK OnForegroundTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
 
     CString SettingsFilePath() const { return m_strExeFolder + L"\\Config.xml"; }
     CString KeyFilePath() const { return m_strExeFolder + L"\\Keys.xml"; }
@@ -64,6 +72,7 @@ private:
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
@@ -102,6 +111,12 @@ private:
     CString m_strExeFolder;
     // The redraws' surface and key pictures; released with the images.
     CRingWindowPainter m_painter;
+    // The foreground window as the last look found it, whether it is one of Korvane's own, and
+    // the last one of another program.
+    HWND m_hLastForeground = nullptr;
+    bool m_bOwnWindowInFront = false;
+    HWND m_hTypingTarget = nullptr;
+    int m_nRaisesLeft = 0;
 
     DECLARE_MESSAGE_MAP()
 };

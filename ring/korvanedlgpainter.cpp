@@ -24,7 +24,7 @@ LRESULT CKorvaneDlg::OnCreate(WPARAM wParam, LPARAM lParam)
     if (DefWindowProc(WM_CREATE, wParam, lParam) == -1)
         return -1;
     m_blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 600, 600, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 600, 600, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return 0;
 }
 

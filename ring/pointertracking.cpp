@@ -118,6 +118,15 @@ void OpenLink(const std::string& link)
     g_bKeysActive = true;
 }
 
+// Keys typed into Korvane itself would hide it, end it or choose its commands, for instance when
+// no other window is left in front to type into.
+bool ForegroundIsOwnWindow()
+{
+    DWORD process = 0;
+    const HWND foreground = g_systemCalls.getForegroundWindow();
+    return foreground && GetWindowThreadProcessId(foreground, &process) && process == GetCurrentProcessId();
+}
+
 void Act(CKeyTable& keys, const std::string& key)
 {
     const int actionId = ValueOrZero(keys.m_mapActionId, key);
@@ -125,7 +134,8 @@ void Act(CKeyTable& keys, const std::string& key)
     switch (ValueOrZero(keys.m_mapActionType, actionId))
     {
     case ACTION_KEYSTRING:
-        SendKeyString(text);
+        if (!ForegroundIsOwnWindow())
+            SendKeyString(text);
         break;
     case ACTION_LINK:
         OpenLink(text);

@@ -9,4 +9,4 @@ void PlayClickSound(int soundIndex)
 }
 }
 
-SystemCalls g_systemCalls = {&::keybd_event, &::ShellExecuteW, &PlayClickSound};
+SystemCalls g_systemCalls = {&::GetForegroundWindow, &::keybd_event, &::ShellExecuteW, &PlayClickSound};

@@ -6,6 +6,8 @@
 
 struct SystemCalls
 {
+    // Where the keys would go: the window in front.
+    decltype(&::GetForegroundWindow) getForegroundWindow;
     decltype(&::keybd_event) keybdEvent;
     decltype(&::ShellExecuteW) shellExecute;
     void (*playClick)(int soundIndex);

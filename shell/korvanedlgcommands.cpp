@@ -5,9 +5,11 @@
 #include "aboutdlg.h"
 #include "appstrings.h"
 #include "bcmenu.h"
+#include "foregroundreturn.h"
 #include "korvane_ids.h"
 #include "programfolder.h"
 #include "settingsvalues.h"
+#include "trayicon.h"
 #include "winsparkle.h"
 
 #include <htmlhelp.h>
@@ -30,6 +32,24 @@ constexpr struct
 
 void OpenLink(const CString& link) { ShellExecuteW(nullptr, L"open", link, nullptr, nullptr, SW_SHOWNORMAL); }
 
+// Shows a popup menu at the point and has the window carry out the chosen command. A menu closes
+// as usual when the user clicks elsewhere only if its owner is in front; the tray icon's hidden
+// window is that owner, so that the ring window is never activated (active, it would get the keys
+// it fires). The window that had the foreground gets it back once the menu and its command are done.
+void TrackMenu(HWND window, HMENU popup, UINT flags, POINT at, BCMenu* pictures)
+{
+    const CForegroundReturn foreground;
+    HWND owner = GetTrayIconWindow();
+    if (!owner)
+        owner = window;
+    SetForegroundWindow(owner);
+    flags |= TPM_RETURNCMD;
+    const UINT command = pictures ? pictures->TrackPopupMenu(popup, flags, at.x, at.y, owner)
+                                  : TrackPopupMenu(popup, flags, at.x, at.y, 0, owner, nullptr);
+    if (command)
+        SendMessageW(window, WM_COMMAND, command, 0);
+}
+
 }  // namespace
 
 void OnTrayNotify(CTrayIcon*, UINT mouseMessage)
@@ -40,8 +60,6 @@ void OnTrayNotify(CTrayIcon*, UINT mouseMessage)
     const CWnd* window = AfxGetApp()->m_pMainWnd;
     if (!window)
         return;
-    // The menu closes as usual when the user clicks elsewhere only if its owner is in front.
-    SetForegroundWindow(window->m_hWnd);
     POINT cursor;
     if (!GetCursorPos(&cursor))
         return;
@@ -54,7 +72,7 @@ void OnTrayNotify(CTrayIcon*, UINT mouseMessage)
     const HMENU popup = menu.GetSubMenu(0);
     if (g_bTurnedOn)
         CheckMenuItem(popup, ID_TURN_ON, MF_BYCOMMAND | MF_CHECKED);
-    menu.TrackPopupMenu(popup, 0, cursor.x, cursor.y, window->m_hWnd);
+    TrackMenu(window->m_hWnd, popup, 0, cursor, &menu);
 }
 
 LRESULT CKorvaneDlg::OnContextMenu(WPARAM, LPARAM lParam)
@@ -71,10 +89,7 @@ LRESULT CKorvaneDlg::OnContextMenu(WPARAM, LPARAM lParam)
     const HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_TRAY_MENU));
     if (!menu)
         return 0;
-    HWND owner = m_hWnd;
-    while (GetWindowLongW(owner, GWL_STYLE) & WS_CHILD)
-        owner = GetParent(owner);
-    TrackPopupMenu(GetSubMenu(menu, 0), TPM_RIGHTBUTTON, point.x, point.y, 0, owner, nullptr);
+    TrackMenu(m_hWnd, GetSubMenu(menu, 0), TPM_RIGHTBUTTON, point, nullptr);
     DestroyMenu(menu);
     return 0;
 }
@@ -112,6 +127,7 @@ void CKorvaneDlg::OnCheckForUpdates() { win_sparkle_check_update_with_ui(); }
 
 void CKorvaneDlg::OnAbout()
 {
+    const CForegroundReturn foreground;
     CAboutDlg about;
     about.DoModal();
 }

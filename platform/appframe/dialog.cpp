@@ -51,15 +51,15 @@ INT_PTR CDialog::DoModal()
         }
     }
 
-    // The owner comes back before the dialog goes, so that it is the one activated.
+    // Hidden while the owner is still disabled: the activation then goes to the window below the
+    // dialog rather than to the owner, which may be a window that is never to be active.
+    if (m_hWnd)
+        SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (owner)
         EnableWindow(owner, TRUE);
     if (m_hWnd)
-    {
-        SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         DestroyWindow();
-    }
     return m_nModalResult;
 }
 

@@ -32,7 +32,8 @@ public:
     BOOL ModifyODMenu(const wchar_t* text, UINT commandId, UINT bitmapId);
     HMENU GetSubMenu(int position) const { return ::GetSubMenu(m_hMenu, position); }
     // TrackPopupMenu for one of this menu's popups; while it runs, the owner's measure, draw and
-    // mnemonic messages for these items are answered here. The chosen command goes to the owner.
+    // mnemonic messages for these items are answered here. The chosen command goes to the owner,
+    // or with TPM_RETURNCMD is the result (0 for none).
     BOOL TrackPopupMenu(HMENU popup, UINT flags, int x, int y, HWND owner);
     BOOL DestroyMenu();
 

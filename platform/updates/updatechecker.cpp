@@ -287,7 +287,14 @@ void CUpdateChecker::CheckWithUi()
         const bool cleanedUp = shared && shared->cleanedUp;
         shared.reset();
         if (!cleanedUp)
+        {
+            // The answer takes the foreground; the window that had it gets it back afterwards, so
+            // that the keys of an on-screen keyboard reach that program again.
+            const HWND previous = GetForegroundWindow();
             ShowUpdateAnswer(answer);
+            if (previous && IsWindow(previous) && GetForegroundWindow() != previous)
+                SetForegroundWindow(previous);
+        }
         g_checking = false;
     }).detach();
 }

@@ -1,11 +1,14 @@
 """Leaving the program lets go of the modifiers its keys left down: after a mode-1 key string has
 pressed Shift, the Exit command sends a Shift key-up that the typing target receives; after the
 Caps key has turned Caps Lock on, a Caps Lock key-up; and Escape, while the ring window has the
-focus, ends the program the same way, so Shift is up for the system afterwards.
+focus, ends the program the same way. A key fired while the ring window itself has the focus is
+not sent at all: typed into Korvane it could hide or end it.
 
 After firing, the pointer stays outside the ring: Wine resynchronises its modifier state with the
 X server's whenever the pointer enters one of its windows or the focus moves, which would let go
 of Shift silently."""
+
+import time
 
 import bench
 import options
@@ -41,21 +44,20 @@ with bench.Scenario("ring_exit") as scenario:
             assert korvane.wait(bench.PATIENCE) == 0
             target.stop()
 
-        # The ring window has the focus first: Wine lets go of injected modifiers when the focus
-        # moves. The Shift key-up then goes to the ring window, and the target sees it as a key
-        # event of the system.
+        # The ring window has the focus: the fired Shift is not sent; Escape from the keyboard ends
+        # the program. The target sees every key event of the system.
         korvane = options.start(scenario, desk)
         window = ring.Ring(desk, korvane)
         watcher = desk.typing_target(x=40, y=420, width=480, height=200)
         window.focus()
         window.touch_centre()
         ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), watcher).fire_key("Shift", back=False)
-        bench.wait_for(lambda: ("down", VK_SHIFT) in watcher.system_keys(), bench.PATIENCE, what="Shift down")
+        time.sleep(1)
+        assert ("down", VK_SHIFT) not in watcher.system_keys(), "the fired Shift was sent into Korvane"
         assert desk.foreground() == window.hwnd
-        seen = len(watcher.system_keys())
         desk.press_keys(bench.VK_ESCAPE)
         assert korvane.wait(bench.PATIENCE) == 0
-        bench.wait_for(lambda: ("up", VK_SHIFT) in watcher.system_keys()[seen:], bench.PATIENCE, what="the Shift key-up")
+        assert not desk.key_down(VK_SHIFT)
         assert not watcher.events(), "keys went to the typing target"
     finally:
         # Caps Lock stays toggled on for the whole Wine session; later scenarios type lower case.

@@ -283,6 +283,41 @@ TEST_F(TrackPointerTest, AKeyStringIsTypedOncePerFiringThenClicks)
     EXPECT_EQ(calls.log, (Log{"down 16", "down 65", "up 65", "up 16", "click 3"}));
 }
 
+namespace
+{
+// A window of this process, never shown, standing for one of the program's own windows in front.
+HWND WINAPI OwnWindowInFront()
+{
+    static const HWND window =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    return window;
+}
+
+HWND WINAPI DesktopInFront() { return GetDesktopWindow(); }
+}
+
+// With one of the program's own windows in front, a key string would go to the program itself
+// (Enter hides it, Escape ends it): nothing is typed and nothing clicks, while links still open.
+TEST_F(TrackPointerTest, NothingIsTypedIntoTheProgramsOwnWindows)
+{
+    RecordedSystemCalls calls;
+    ASSERT_NE(OwnWindowInFront(), nullptr);
+    g_systemCalls.getForegroundWindow = &OwnWindowInFront;
+    g_bEnableSounds = true;
+    g_nSoundIndex = 0;
+    BindAction("03.01", 1, "13/0");
+    BindAction("03.02", 2, "C:\\Users\\Public");
+    EXPECT_EQ(Fire(0), Places{0});
+    Fire(1);
+    ASSERT_EQ(calls.log.size(), 1u);
+    EXPECT_EQ(calls.log[0].rfind("open C:\\Users\\Public", 0), 0u) << calls.log[0];
+
+    calls.log.clear();
+    g_systemCalls.getForegroundWindow = &DesktopInFront;
+    Fire(0);
+    EXPECT_EQ(calls.log, (Log{"down 13", "up 13", "click 0"}));
+}
+
 TEST_F(TrackPointerTest, KeysWithoutAnActionTypeDoNothing)
 {
     RecordedSystemCalls calls;

@@ -29,13 +29,16 @@ HINSTANCE WINAPI RecordShellExecute(HWND window, LPCWSTR verb, LPCWSTR file, LPC
     return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(33));
 }
 
+// Another program's window, or none: the keys leave the process.
+HWND WINAPI ForegroundElsewhere() { return nullptr; }
+
 void RecordClick(int soundIndex) { Log().push_back("click " + std::to_string(soundIndex)); }
 }
 
 RecordedSystemCalls::RecordedSystemCalls() : m_saved(g_systemCalls)
 {
     g_recorder = this;
-    g_systemCalls = {&RecordKeyEvent, &RecordShellExecute, &RecordClick};
+    g_systemCalls = {&ForegroundElsewhere, &RecordKeyEvent, &RecordShellExecute, &RecordClick};
 }
 
 RecordedSystemCalls::~RecordedSystemCalls()
