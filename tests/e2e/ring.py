@@ -119,11 +119,12 @@ class Ring:
 
     def touch_centre(self):
         """A left click on the centre: switches between the clock and the keys, and returns once
-        the other one is shown."""
-        keys = self.shows_keys()
+        most places look different (whatever lies behind the window)."""
+        before = self.grab()
         self.press()
-        bench.wait_for(lambda: self.korvane.check_running("the centre touch showed") or self.shows_keys() != keys,
-                       bench.PATIENCE, interval=0.1, what="the clock" if keys else "the keys")
+        bench.wait_for(lambda: self.korvane.check_running("the centre touch showed")
+                       or self._changed_places(before, self.grab()) > PLACES // 2,
+                       bench.PATIENCE, interval=0.1, what="the switch between the clock and the keys")
 
     def fire(self, place, back=True, fired=None):
         """The gesture: the pointer on the place (on a neighbour when the place is the one that
@@ -142,20 +143,20 @@ class Ring:
         if fired is None and not refire:
             fired = lambda: self.place_look(place) == "fired"
         elif fired is None:
-            fired = lambda: self._others_changed(armed, {arming, place})
+            fired = lambda: self._changed_places(armed, self.grab(), {arming, place}) > 0
         bench.wait_for(lambda: self.korvane.check_running(f"place {place} fired") or fired(), bench.PATIENCE,
                        interval=0.05, what=f"place {place} to fire")
         if back:
             self.move(settle=0)
 
-    def _others_changed(self, earlier, skipped):
-        now = self.grab()
-        for place in set(range(PLACES)) - skipped:
+    def _changed_places(self, earlier, now, skipped=()):
+        """How many places, skipped ones aside, look different in the two grabs."""
+        half = int(self.key_size / 2) - 4
+        changed = 0
+        for place in set(range(PLACES)) - set(skipped):
             x, y = self.point(place_angle(place), self.radius)
-            half = int(self.key_size / 2) - 4
-            if earlier.region(x - half, y - half, x + half, y + half) != now.region(x - half, y - half, x + half, y + half):
-                return True
-        return False
+            changed += earlier.region(x - half, y - half, x + half, y + half) != now.region(x - half, y - half, x + half, y + half)
+        return changed
 
     def command(self, command_id):
         self.desk.send(self.hwnd, bench.WM_COMMAND, command_id)
