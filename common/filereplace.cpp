@@ -4,6 +4,7 @@
 #include <string>
 
 FileWriteFunction g_pfnReplacementWrite = WriteFile;
+FileFlushFunction g_pfnReplacementFlush = FlushFileBuffers;
 
 namespace
 {
@@ -51,7 +52,7 @@ HANDLE CreateTemporaryFile(const std::wstring& path, std::wstring& temporaryPath
 bool WriteTemporaryFile(const std::wstring& path, const std::string& bytes, std::wstring& temporaryPath)
 {
     FileHandle file(CreateTemporaryFile(path, temporaryPath));
-    return file.IsOpen() && WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    return file.IsOpen() && WriteAll(file.Get(), bytes) && g_pfnReplacementFlush(file.Get());
 }
 }  // namespace
 

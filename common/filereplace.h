@@ -9,6 +9,9 @@
 // name are never opened or written.
 bool ReplaceFileContents(const std::wstring& path, const std::string& bytes);
 
-// The call that writes the temporary file: WriteFile, or in tests one that fails part-way.
+// The calls that write and flush the temporary file: WriteFile and FlushFileBuffers, or in tests
+// ones that watch or fail.
 using FileWriteFunction = BOOL(WINAPI*)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
 extern FileWriteFunction g_pfnReplacementWrite;
+using FileFlushFunction = BOOL(WINAPI*)(HANDLE);
+extern FileFlushFunction g_pfnReplacementFlush;

@@ -20,6 +20,11 @@ Everything a scenario starts is ended by its process id when the `with` block is
 when it fails; after a failure the scenario's folder is kept, with a screenshot, and its path
 is printed.
 
+Every wait has a deadline of PATIENCE seconds, long enough for a machine that runs other builds and
+Wine sessions beside the bench; only a failure waits that long. A wait on something a program is
+to do fails at once when that program has ended, with its exit code and the end of its output, so
+a program that is gone is told apart from one that is slow.
+
 Scenario(name)
     .folder                   the program folder copy (pathlib.Path): Korvane.exe, WinSparkle.dll,
                               the assets; put fixtures ("Config.xml", "Keys.xml") here first
@@ -27,8 +32,8 @@ Scenario(name)
     .audio_sink() -> Path     a private audio sink for the programs started afterwards: every
                               stream they play is written to a file in the returned folder
     .desktop(width, height, name=None) -> Desktop
-                              a virtual desktop; desktops of one size are shared between
-                              scenarios unless a name is given
+                              a virtual desktop of its own, made (with the shell's tray window)
+                              before anything else joins it and held open until the scenario ends
 Desktop
     .start(exe, *args, folder=None) -> Program
                               exe: a name in the program folder ("Korvane.exe") or a Path; runs
@@ -38,6 +43,7 @@ Desktop
                               pid, title, class, style, exstyle, rect [left, top, right, bottom],
                               visible
     .wait_window(program, title=None, timeout=PATIENCE) -> window
+                                                           fails at once when the program ends
     .system_menu(hwnd) -> [{"id", "type", "text"}] or None (read inside the window's process)
     .mutex_exists(name) -> bool
     .work_area() -> [left, top, right, bottom]
@@ -65,6 +71,7 @@ Desktop
     .tree_select(hwnd, index)                              selects a tree view's visible item (posted)
     .files(pattern) -> [{"name", "folder"}]                what a file search finds, in its order
     .visible(hwnd) -> bool                                 whether the window is visible
+    .capture(hwnd) -> hwnd or 0                            the mouse capture of the window's thread
     .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
 Program
@@ -72,6 +79,7 @@ Program
     .running() -> bool
     .wait(timeout) -> exit code; raises Failure when it is still running after timeout
     .stop()                   ends it by its process id (nothing when it has ended)
+    .check_running(what)      raises Ended, naming what it was waiting for, when it has ended
 TypingTarget (a Program)
     .hwnd
     .events() -> [(kind, vk, char)], e.g. ("KEYDOWN", 65, 97); kinds KEYDOWN KEYUP SYSKEYDOWN
@@ -84,6 +92,8 @@ move_pointer(x, y)            moves the X pointer (xdotool); GetCursorPos follow
 click_at(x, y, button=1, repeat=1)
                               moves the X pointer there and clicks (xdotool; 3 is the right button)
 wait_for(probe, timeout, interval=0.05, what="") -> the first truthy result of probe()
+                              a probe that raises Failure is asked again; one that raises Ended
+                              ends the wait at once
 wait_for_file(path, timeout=PATIENCE) -> path
 PATIENCE                      how long a scenario waits for an effect before it fails
 """
@@ -116,8 +126,16 @@ DIST = pathlib.Path(os.environ.get("KORV_DIST", TOP / "build" / "dist"))
 TOOLS = pathlib.Path(os.environ.get("KORV_BENCH", TOP / "build" / "tree" / "bench"))
 
 
+# desktop_run's exit code when it could not start its program.
+LAUNCH_FAILED = 125
+
+
 class Failure(AssertionError):
     pass
+
+
+class Ended(Failure):
+    """A program that a wait depends on has ended: waiting longer cannot help."""
 
 
 def _wine_environment():
@@ -132,8 +150,15 @@ ENV = _wine_environment()
 
 
 # Seconds a scenario waits for an effect before it fails. Only a failure waits that long; a loaded
-# machine (ctest runs many Wine processes side by side) can take several seconds to start a program.
-PATIENCE = 30
+# machine (other builds and Wine sessions beside the bench) has taken more than 30 s to start a
+# program and show its first window.
+PATIENCE = 90
+
+
+# Wine makes a desktop in a second or two, and in a few more on a busy machine; one that is not
+# there after this many seconds is not coming.
+DESKTOP_PATIENCE = 30
+DESKTOP_ATTEMPTS = 3
 
 
 def windows_path(path):
@@ -148,6 +173,8 @@ def wait_for(probe, timeout, interval=0.05, what=""):
         # asked again, and its last failure is told when the time is up.
         try:
             result, problem = probe(), None
+        except Ended:
+            raise
         except Failure as failure:
             result, problem = None, failure
         if result:
@@ -179,9 +206,10 @@ class Program:
 
     def __init__(self, scenario, desktop, exe, args, folder=None):
         self._scenario = scenario
-        name = pathlib.Path(exe).stem
+        self.name = name = pathlib.Path(exe).stem
         self._pid_file = scenario._unique(f"{name}.pid")
-        self._output = open(scenario._unique(f"{name}.out"), "wb")
+        self._output_path = scenario._unique(f"{name}.out")
+        self._output = open(self._output_path, "wb")
         command = subprocess.list2cmdline([windows_path(exe), *map(str, args)])
         self._launcher = subprocess.Popen(
             ["wine", str(TOOLS / "desktop_run.exe"), desktop.name, desktop.size,
@@ -190,9 +218,10 @@ class Program:
         scenario._programs.append(self)
         try:
             wait_for(lambda: self._pid_file.exists() or self._launcher.poll() is not None,
-                     15, what=f"{name} to start")
+                     PATIENCE, what=f"{name} to start")
             if not self._pid_file.exists():
-                raise Failure(f"{name} did not start (launcher code {self._launcher.returncode})")
+                raise Failure(f"{name} did not start (launcher code {self._launcher.returncode})"
+                              f"{self._output_tail()}")
             self.pid = int(self._pid_file.read_text())
         except BaseException:
             self.stop()
@@ -200,6 +229,19 @@ class Program:
 
     def running(self):
         return self._launcher.poll() is None
+
+    def check_running(self, what):
+        if not self.running():
+            raise Ended(f"{self.name} ({getattr(self, 'pid', '?')}) ended with code {self._launcher.returncode} "
+                        f"before {what}{self._output_tail()}")
+
+    def output(self):
+        """What the program has written to its standard output and error so far."""
+        return self._output_path.read_bytes().decode(errors="replace")
+
+    def _output_tail(self):
+        lines = self.output().strip().splitlines()[-8:]
+        return "; its output ends:\n" + "\n".join(lines) if lines else ""
 
     def wait(self, timeout):
         try:
@@ -226,7 +268,8 @@ class TypingTarget(Program):
         self._front = scenario._unique("typing.front")
         super().__init__(scenario, desktop, TOOLS / "typing_target.exe",
                          [windows_path(self._log), windows_path(self._front), x, y, width, height])
-        ready = wait_for(lambda: self._lines() and self._lines()[0], 10, what="the typing target")
+        ready = wait_for(lambda: self.check_running("it was ready") or (self._lines() and self._lines()[0]),
+                         PATIENCE, what="the typing target")
         self.hwnd = int(ready.split()[1])
 
     def _lines(self):
@@ -266,19 +309,52 @@ class Desktop:
         self.name = name
         self.width, self.height = width, height
         self.size = f"{width}x{height}"
+        self._holder = None
+
+    def _hold(self):
+        """Makes the desktop, once, through a program that holds it open: two programs that make
+        one desktop at the same moment can fail on a window of the other's (X BadWindow), and a
+        desktop whose last program has ended closes under the next one that joins it. Now and
+        then, on a busy machine, Wine never makes a desktop (its screen stays black); nothing has
+        joined it yet, so another one is made under a new name."""
+        if self._holder is not None:
+            return
+        first_name = self.name
+        for attempt in range(DESKTOP_ATTEMPTS):
+            if attempt:
+                self.name = f"{first_name}-{attempt + 1}"
+            holder = Program(self._scenario, self, TOOLS / "inspect.exe", ["hold", self.width, self.height])
+            try:
+                wait_for(lambda: holder.check_running("the desktop was made") or "READY" in holder.output(),
+                         DESKTOP_PATIENCE, what=f"the desktop {self.name} with its tray window")
+            except Failure as failure:
+                holder.stop()
+                print(f"{failure}; another desktop is made", file=sys.stderr)
+                continue
+            self._holder = holder
+            return
+        raise Failure(f"no desktop made in {DESKTOP_ATTEMPTS} attempts")
 
     def start(self, exe, *args, folder=None):
+        self._hold()
         path = exe if isinstance(exe, pathlib.Path) else self._scenario.folder / exe
         return Program(self._scenario, self, path, args, folder)
 
     def _inspect(self, *args):
         """Runs inspect.exe in this desktop; its answer parsed from JSON."""
-        with tempfile.TemporaryFile(dir=self._scenario.work) as out:
-            command = subprocess.list2cmdline([windows_path(TOOLS / "inspect.exe"), *map(str, args)])
-            code = subprocess.run(["wine", str(TOOLS / "desktop_run.exe"), self.name, self.size, "-", command],
-                                  env=ENV, stdout=out, stderr=subprocess.STDOUT, timeout=60).returncode
-            out.seek(0)
-            text = out.read().decode(errors="replace")
+        self._hold()
+        command = subprocess.list2cmdline([windows_path(TOOLS / "inspect.exe"), *map(str, args)])
+        for attempt in range(3):
+            with tempfile.TemporaryFile(dir=self._scenario.work) as out:
+                code = subprocess.run(["wine", str(TOOLS / "desktop_run.exe"), self.name, self.size, "-", command],
+                                      env=ENV, stdout=out, stderr=subprocess.STDOUT, timeout=60).returncode
+                out.seek(0)
+                text = out.read().decode(errors="replace")
+            # The launcher's own failure (Wine refusing the process now and then on a busy machine)
+            # is no answer of the inspector: it is started again.
+            if code != LAUNCH_FAILED:
+                break
+            print(f"inspect {args[0]}: {text.strip()}; started again", file=sys.stderr)
         if code != 0:
             raise Failure(f"inspect {' '.join(map(str, args))} failed ({code}): {text.strip()}")
         return json.loads(text) if text.strip() else None
@@ -288,6 +364,7 @@ class Desktop:
 
     def wait_window(self, program, title=None, timeout=PATIENCE):
         def find():
+            program.check_running(f"showing a window {title or ''}")
             return next((w for w in self.windows(program)
                          if w["visible"] and (title is None or w["title"] == title)), None)
         return wait_for(find, timeout, interval=0.1, what=f"a window {title or ''} of {program.pid}")
@@ -358,10 +435,14 @@ class Desktop:
     def visible(self, hwnd):
         return self._inspect("visible", hwnd)
 
+    def capture(self, hwnd):
+        return self._inspect("capture", hwnd)
+
     def files(self, pattern):
         return self._inspect("files", pattern)
 
     def typing_target(self, x=40, y=300, width=480, height=200):
+        self._hold()
         return TypingTarget(self._scenario, self, x, y, width, height)
 
     def screenshot(self, name="screen"):

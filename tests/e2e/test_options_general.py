@@ -1,6 +1,7 @@
 """The options sheet "Preferences" of a first start, General page first. The opacity slider writes the percentage at once, the AutoStart box makes and removes the
-Startup shortcut at once, the key-size slider steps by 16 pixels, and a Round Count outside 8..30
-or not a number keeps the page open with the platform's message. OK saves what the pages hold."""
+Startup shortcut at once, the hidden tray-icon box is still read by the page, the key-size slider
+steps by 16 pixels, and a Round Count outside 8..30 or not a number keeps the page open with the
+platform's message. OK saves what the pages hold."""
 
 import os
 import pathlib
@@ -13,6 +14,7 @@ import options
 startup = (pathlib.Path(bench.ENV["WINEPREFIX"]) / "drive_c" / "users" / pwd.getpwuid(os.getuid()).pw_name
            / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/StartUp")
 shortcut = startup / "Korvane.lnk"
+BM_SETCHECK = 0x00F1
 
 
 def saved(path):
@@ -44,6 +46,11 @@ with bench.Scenario("options_general") as scenario:
         desk.click(sheet_box)
         bench.wait_for(lambda: not shortcut.exists(), bench.PATIENCE, what="the shortcut removed at once")
 
+        # The tray-icon box is hidden, but the page still takes its value on OK.
+        assert not sheet.checked(1033)
+        desk.send(sheet.control(1033), BM_SETCHECK, 1)
+        assert sheet.checked(1033)
+
         # On-Screen Keyboard: 48 pixels show as position 3; position 4 is 64.
         sheet.show("On-Screen Keyboard")
         assert sheet.slider(1000) == 3
@@ -66,6 +73,7 @@ with bench.Scenario("options_general") as scenario:
         written = saved(scenario.folder / "Config.xml")
         assert written["General"]["Transparent"] == "30", written
         assert written["General"]["AutoStart"] == "0", written
+        assert written["General"]["TrayIcon"] == "1", written
         assert written["OSK"]["EdgeCount"] == "20" and written["OSK"]["KeySize"] == "64", written
         desk.send(window["hwnd"], bench.WM_COMMAND, 32789)
         assert korvane.wait(bench.PATIENCE) == 0

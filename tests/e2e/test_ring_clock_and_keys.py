@@ -4,15 +4,10 @@ turns the program off, leaving the whole window transparent, and on again with t
 last centre press left them; a second press on the centre shows the clock again."""
 
 import shutil
-import time
 
 import bench
 import options
 import ring
-
-
-def far(a, b):
-    return sum(abs(x - y) for x, y in zip(a, b)) > 60
 
 
 def dark(pixel):
@@ -40,20 +35,20 @@ with bench.Scenario("ring_clock_and_keys") as scenario:
         assert all(dark(p) for p in edge), f"no date box at ({box_left}, {box_top}): {edge}"
         inside = screen.region(box_left + 1, box_top + 1, box_left + 14, box_top + 14)
         assert sum(dark(p) for p in inside) > 8, "no day of the month in the date box"
-        assert far(screen.at(cx, cy - 80), desktop), "no clock face"
+        assert ring.distinct(screen.at(cx, cy - 80), desktop), "no clock face"
 
     def shows_keys(screen, desktop):
         for place in range(ring.PLACES):
             x, y = window.point(ring.place_angle(place), ring.RADIUS + 18)
-            assert far(screen.at(x, y), desktop), f"place {place} not drawn"
+            assert ring.distinct(screen.at(x, y), desktop), f"place {place} not drawn"
             kx, ky = window.point(ring.place_angle(place), ring.RADIUS)
             ink = sum(dark(p) for p in screen.region(kx - 14, ky - 16, kx + 14, ky + 8))
             assert ink > 10, f"place {place} has no caption ({ink} dark pixels)"
             gap = window.point(ring.place_angle(place) + 15, ring.RADIUS + 20)
-            assert not far(screen.at(*gap), desktop), f"the ring is not clear between places at {gap}"
+            assert not ring.distinct(screen.at(*gap), desktop), f"the ring is not clear between places at {gap}"
         # The clock's date box lies in the ring's hollow, which shows the desktop now.
-        assert not far(screen.at(box_left, box_top + 7), desktop), "the clock is still shown"
-        assert far(screen.at(cx, cy), desktop), "no centre picture"
+        assert not ring.distinct(screen.at(box_left, box_top + 7), desktop), "the clock is still shown"
+        assert ring.distinct(screen.at(cx, cy), desktop), "no centre picture"
 
     screen, desktop = look("clock")
     shows_clock(screen, desktop)
@@ -64,19 +59,21 @@ with bench.Scenario("ring_clock_and_keys") as scenario:
     shutil.copy(desk.screenshot("keys"), scenario.work.parent / "ring_keys.png")
 
     window.command(ring.ID_TURN_ON)
-    time.sleep(8 * ring.TICKS)   # the throttled ticks run out first
-    screen, desktop = look("off")
-    window_pixels = screen.region(left, top, left + ring.WINDOW_SIZE, top + ring.WINDOW_SIZE)
-    shown = [p for p in window_pixels if far(p, desktop)]
-    assert not shown, f"{len(shown)} pixels of the window still drawn while off"
+
+    def drawn_pixels():
+        screen, desktop = look("off")
+        window_pixels = screen.region(left, top, left + ring.WINDOW_SIZE, top + ring.WINDOW_SIZE)
+        return [p for p in window_pixels if ring.distinct(p, desktop)]
+
+    bench.wait_for(lambda: not drawn_pixels(), bench.PATIENCE, interval=0.2,
+                   what="the whole window transparent while off")
 
     window.command(ring.ID_TURN_ON)
-    time.sleep(2 * ring.TICKS)
+    bench.wait_for(window.shows_keys, bench.PATIENCE, what="the keys again")
     screen, desktop = look("on again")
     shows_keys(screen, desktop)
 
     window.touch_centre()
-    time.sleep(8 * ring.TICKS)
     screen, desktop = look("clock again")
     shows_clock(screen, desktop)
 

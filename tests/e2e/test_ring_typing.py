@@ -5,7 +5,6 @@ press, and keeps it: the ring window never takes the focus. Then a right-button 
 moves the window by that much, and no key fires during it."""
 
 import sys
-import time
 
 import bench
 import options
@@ -32,28 +31,26 @@ with bench.Scenario("ring_typing") as scenario:
     # The drag starts on a key and leaves the window's old place far behind.
     before = window.rect()
     moved = [before[0] + 30, before[1] - 10, before[2] + 30, before[3] - 10]
-    # Under Xvfb, Wine now and then loses a press on the layered window while the ring redraws it:
-    # the window does not move, and the pointer, leaving the ring without a drag, fires the key.
-    # The hand presses again, as a user would; only the drag itself must fire nothing.
+    # Under Xvfb, Wine now and then loses a press on the layered window while the ring redraws it.
+    # The drag has started once the window holds the mouse capture; until then the pointer stays,
+    # and a press that is not taken is made again, as a user would.
+    events = len(target.events())
+    window.move(ring.place_angle(3), ring.RADIUS)
     for attempt in range(3):
-        events = len(target.events())
-        window.move(ring.place_angle(3), ring.RADIUS)
         ring.xdotool("mousedown", "3")
-        time.sleep(2 * ring.TICKS)
-        start = window.point(ring.place_angle(3), ring.RADIUS)
-        # One movement: Wine's virtual desktop maps a movement that races the window's own move
-        # with the window's new place, so after several quick ones the window may trail by a step.
-        bench.move_pointer(start[0] + 30, start[1] - 10)
         try:
-            bench.wait_for(lambda: window.rect() != before, 3, what="the window to follow the pointer")
+            bench.wait_for(lambda: desk.capture(window.hwnd) == window.hwnd, 5, what="the drag to start")
             break
         except bench.Failure:
             ring.xdotool("mouseup", "3")
             print(f"press {attempt + 1} on the ring did not start a drag", file=sys.stderr)
-            time.sleep(2 * ring.TICKS)
+    start = window.point(ring.place_angle(3), ring.RADIUS)
+    # One movement: Wine's virtual desktop maps a movement that races the window's own move
+    # with the window's new place, so after several quick ones the window may trail by a step.
+    bench.move_pointer(start[0] + 30, start[1] - 10)
     bench.wait_for(lambda: window.rect() == moved, bench.PATIENCE, what=f"the window moved by (+30, -10) from {before}")
     ring.xdotool("mouseup", "3")
-    time.sleep(2 * ring.TICKS)
+    bench.wait_for(lambda: desk.capture(window.hwnd) == 0, bench.PATIENCE, what="the drag to end")
     assert window.rect() == moved, "the release moved the window"
     assert len(target.events()) == events, target.events()[events:]
     assert desk.foreground() == target.hwnd

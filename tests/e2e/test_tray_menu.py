@@ -129,13 +129,14 @@ with bench.Scenario("tray_menu") as scenario:
     assert popup["rect"][:2] == [left + 5, top + 5], popup
     menu.close()
 
-    # Exit saves the settings once more and takes the icon away; another program keeps the
-    # desktop and its tray open.
-    desk.typing_target()
+    # Exit saves the settings once more and takes the icon away (the bench holds the desktop and
+    # its tray open).
     settings.unlink()
     icon.open_menu(korvane)
     desk.press_keys(ord("X"))   # the item's mnemonic
     assert korvane.wait(bench.PATIENCE) == 0
     assert b"<KRV" in settings.read_bytes()
-    assert not any(tool["text"] == "Korvane" for w in desk.windows() if w["class"] == "Shell_TrayWnd"
-                   for tool in desk.tooltips(w["hwnd"])), "the icon stayed in the tray"
+    # Wine's tray keeps the tool of a removed icon, with an empty place.
+    bench.wait_for(lambda: not any(tool["text"] == "Korvane" and tray.has_place(tool) for w in desk.windows()
+                                   if w["class"] == "Shell_TrayWnd" for tool in desk.tooltips(w["hwnd"])),
+                   bench.PATIENCE, what="the icon to leave the tray")

@@ -29,6 +29,13 @@ MFT_OWNERDRAW = 0x100
 MFS_CHECKED = 0x8
 
 
+def has_place(tool):
+    """Whether a tray tooltip's tool has a place on the screen: a removed icon's tool keeps its
+    text but loses its place."""
+    left, top, right, bottom = tool["rect"]
+    return right > left and bottom > top
+
+
 class TrayIcon:
     def __init__(self, desk, tooltip):
         self.desk = desk
@@ -36,7 +43,8 @@ class TrayIcon:
         def find():
             for tray in desk.windows():
                 if tray["class"] == "Shell_TrayWnd" and tray["visible"]:
-                    return next((tool for tool in desk.tooltips(tray["hwnd"]) if tool["text"] == tooltip), None)
+                    return next((tool for tool in desk.tooltips(tray["hwnd"])
+                                 if tool["text"] == tooltip and has_place(tool)), None)
             return None
 
         self.rect = bench.wait_for(find, bench.PATIENCE, interval=0.2, what=f"a tray icon {tooltip!r}")["rect"]

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <tinyxml.h>
@@ -128,6 +129,32 @@ BOOL WINAPI WriteThenFail(HANDLE file, LPCVOID data, DWORD size, LPDWORD written
     return TRUE;
 }
 
+// Watches the flush of the temporary file: how much the file holds then and what the file it is to
+// replace still holds; fails it when asked.
+struct FlushWatch
+{
+    std::wstring target;
+    bool fails = false;
+    int calls = 0;
+    LONGLONG flushedSize = -1;
+    std::string targetAtFlush;
+};
+FlushWatch g_flushWatch;
+BOOL WINAPI WatchedFlush(HANDLE file)
+{
+    ++g_flushWatch.calls;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size))
+        g_flushWatch.flushedSize = size.QuadPart;
+    g_flushWatch.targetAtFlush = ReadBytes(g_flushWatch.target);
+    if (g_flushWatch.fails)
+    {
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return FlushFileBuffers(file);
+}
+
 // Elements nested levels deep inside one another.
 std::string Nested(int levels)
 {
@@ -158,6 +185,7 @@ protected:
     void TearDown() override
     {
         g_pfnReplacementWrite = WriteFile;
+        g_pfnReplacementFlush = FlushFileBuffers;
         SetAutoStart(FALSE);
         CoUninitialize();
     }
@@ -471,6 +499,35 @@ TEST_F(ConfigFileTest, SaveFailingPartWayKeepsThePreviousFile)
     g_pfnReplacementWrite = WriteFile;
     Write();
     EXPECT_NE(Saved().find("Transparent=\"30\""), std::string::npos);
+}
+
+TEST_F(ConfigFileTest, SaveFlushesTheWholeNewFileBeforeItReplacesTheOldOne)
+{
+    Write();
+    const std::string previous = Saved();
+    g_nTransparent = 30;
+    g_flushWatch = {ConfigPath()};
+    g_pfnReplacementFlush = WatchedFlush;
+    Write();
+
+    EXPECT_EQ(g_flushWatch.calls, 1);
+    EXPECT_EQ(g_flushWatch.targetAtFlush, previous) << "the old file is replaced only after the flush";
+    EXPECT_EQ(g_flushWatch.flushedSize, static_cast<LONGLONG>(Saved().size())) << "the flush follows the last byte";
+    EXPECT_NE(Saved().find("Transparent=\"30\""), std::string::npos);
+}
+
+TEST_F(ConfigFileTest, SaveWhoseFlushFailsKeepsThePreviousFile)
+{
+    Write();
+    const std::string previous = Saved();
+    g_nTransparent = 30;
+    g_flushWatch = {ConfigPath(), true};
+    g_pfnReplacementFlush = WatchedFlush;
+    Write();
+
+    EXPECT_EQ(g_flushWatch.calls, 1);
+    EXPECT_EQ(Saved(), previous);
+    EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"}) << "the unflushed file is removed";
 }
 
 // The temporary file is always one the save creates: files that other programs or earlier saves

@@ -31,6 +31,11 @@
 //   inspect.exe visible HWND               whether a window is visible (IsWindowVisible)
 //   inspect.exe files PATTERN              the names a file search finds, in its order, without
 //                                          "." and "..": [{"name", "folder"}]
+//   inspect.exe capture HWND               the window that holds the mouse capture in the thread
+//                                          of HWND, or 0
+//   inspect.exe hold WIDTH HEIGHT          holds the desktop open: prints "READY" once it is
+//                                          WIDTH x HEIGHT and has its shell's tray window, then
+//                                          waits until it is ended
 //
 // Numbers may be decimal or 0x hexadecimal; HWND values are printed and taken as numbers.
 #include <windows.h>
@@ -471,6 +476,38 @@ int Files(const wchar_t* pattern)
     return 0;
 }
 
+int Capture(HWND window)
+{
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!thread || !GetGUIThreadInfo(thread, &info))
+        return fprintf(stderr, "inspect: no such window\n"), 1;
+    printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(info.hwndCapture)));
+    return 0;
+}
+
+// The first program on a new desktop makes it; the bench starts this one first, so that no two
+// programs make the same desktop at once, and keeps it running so that the desktop never closes
+// between the scenario's programs.
+int Hold(int width, int height)
+{
+    for (;;)
+    {
+        RECT desktop{};
+        GetWindowRect(GetDesktopWindow(), &desktop);
+        // The shell's tray window is made hidden; it shows with the first icon.
+        if (desktop.right - desktop.left == width && desktop.bottom - desktop.top == height &&
+            FindWindowW(L"Shell_TrayWnd", nullptr))
+            break;
+        Sleep(50);
+    }
+    printf("READY\n");
+    fflush(stdout);
+    Sleep(INFINITE);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -536,11 +573,16 @@ int wmain(int argc, wchar_t** argv)
         return Files(argv[2]);
     if (command == L"visible" && argc == 3)
         return Visible(Window(argv[2]));
+    if (command == L"capture" && argc == 3)
+        return Capture(Window(argv[2]));
+    if (command == L"hold" && argc == 4)
+        return Hold(static_cast<int>(Number(argv[2])), static_cast<int>(Number(argv[3])));
     fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"
                     "       send|post HWND MSG WPARAM LPARAM | cursor | keys VK... | kill PID |\n"
                     "       foreground [HWND] | keydown VK | control HWND ID | text HWND |\n"
                     "       settext HWND TEXT | click HWND | items HWND | select HWND INDEX |\n"
                     "       treeselect HWND INDEX | files PATTERN | visible HWND | popupmenu HWND |\n"
-                    "       tooltips HWND | children HWND | opacity HWND\n");
+                    "       tooltips HWND | children HWND | opacity HWND | capture HWND |\n"
+                    "       hold WIDTH HEIGHT\n");
     return 2;
 }
