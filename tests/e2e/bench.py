@@ -351,8 +351,10 @@ class Desktop:
                 out.seek(0)
                 text = out.read().decode(errors="replace")
             # The launcher's own failure (Wine refusing the process now and then on a busy machine)
-            # is no answer of the inspector: it is started again.
-            if code != LAUNCH_FAILED:
+            # is no answer of the inspector, and neither is a failure without a word: the inspector
+            # says why whenever it fails, so it died before it answered (Wine ends a process on an X
+            # error while its desktop settles). It is started again.
+            if code != LAUNCH_FAILED and (code == 0 or text.strip()):
                 break
             print(f"inspect {args[0]}: {text.strip()}; started again", file=sys.stderr)
         if code != 0:

@@ -233,7 +233,7 @@ int PrintAnswer(HWND target, const wchar_t* query, void (*printObject)(const std
 {
     HookReply reply;
     if (!AskInsideProcess(target, query, reply))
-        return 1;
+        return fprintf(stderr, "inspect: no answer from inside the process\n"), 1;
     if (!reply.found)
         return printf("null\n"), 0;
     printf("[");
@@ -381,6 +381,14 @@ int FindControl(HWND window, int id)
     return 0;
 }
 
+// Every failure says why, so that a failure without a word is the inspector's own death.
+int Posted(BOOL posted)
+{
+    if (posted)
+        return 0;
+    return fprintf(stderr, "inspect: not posted (error %lu)\n", GetLastError()), 1;
+}
+
 // SendMessage with a limit, so that a window that hangs fails the command instead.
 bool SendLimited(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result)
 {
@@ -400,7 +408,9 @@ int Text(HWND window)
 int SetText(HWND window, const wchar_t* text)
 {
     DWORD_PTR result = 0;
-    return SendLimited(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), result) && result ? 0 : 1;
+    if (SendLimited(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), result) && result)
+        return 0;
+    return fprintf(stderr, "inspect: text not set\n"), 1;
 }
 
 int Click(HWND button)
@@ -433,7 +443,7 @@ int SelectComboItem(HWND combo, int index)
     if (!SendLimited(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0, result))
         return fprintf(stderr, "inspect: no answer\n"), 1;
     const WPARAM notification = MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE);
-    return PostMessageW(GetParent(combo), WM_COMMAND, notification, reinterpret_cast<LPARAM>(combo)) ? 0 : 1;
+    return Posted(PostMessageW(GetParent(combo), WM_COMMAND, notification, reinterpret_cast<LPARAM>(combo)));
 }
 
 // The item handles are the tree's own values, passed back as they came.
@@ -445,7 +455,7 @@ int SelectTreeItem(HWND tree, int index)
         SendLimited(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, static_cast<LPARAM>(item), item);
     if (!item)
         return fprintf(stderr, "inspect: no tree item %d\n", index), 1;
-    return PostMessageW(tree, TVM_SELECTITEM, TVGN_CARET, static_cast<LPARAM>(item)) ? 0 : 1;
+    return Posted(PostMessageW(tree, TVM_SELECTITEM, TVGN_CARET, static_cast<LPARAM>(item)));
 }
 
 int Visible(HWND window)
@@ -530,7 +540,7 @@ int wmain(int argc, wchar_t** argv)
         const auto wParam = static_cast<WPARAM>(Number(argv[4]));
         const auto lParam = static_cast<LPARAM>(Number(argv[5]));
         if (command == L"post")
-            return PostMessageW(hwnd, message, wParam, lParam) ? 0 : 1;
+            return Posted(PostMessageW(hwnd, message, wParam, lParam));
         DWORD_PTR result = 0;
         if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL, 5000, &result))
             return fprintf(stderr, "inspect: no answer (%lu)\n", GetLastError()), 1;
