@@ -11,21 +11,12 @@ import bench      # noqa: E402
 import korvset    # noqa: E402
 import options    # noqa: E402
 import ring       # noqa: E402
+import tray       # noqa: E402
 
 ID_OPTION = 32793
 IDC_CHECK_AUTOSTART, IDC_BACKGROUND_PICTURE = 1031, 1045
 BM_SETCHECK = 0x00F1
 INSTALLED_LOGO = "C:\\Program Files\\Korvane\\Background\\KorvLogo.png"
-# The settings of a first start, without the Startup shortcut.
-SETTINGS = """<?xml version="1.0" ?>
-<KRV>
-    <Config>
-        <General AutoStart="0" TrayIcon="0" Transparent="100" />
-        <Sounds EnableSounds="0" SoundIndex="0" />
-        <OSK DisplaySenseEdge="0" EdgeCount="12" KeySize="48" LayoutStartAngle="-90" />
-    </Config>
-</KRV>
-"""
 
 target = pathlib.Path(sys.argv[1])
 target.mkdir(parents=True, exist_ok=True)
@@ -57,7 +48,7 @@ def settle():
 
 
 with bench.Scenario("help_pictures") as scenario:
-    (scenario.folder / "Config.xml").write_text(SETTINGS)
+    (scenario.folder / "Config.xml").write_text(tray.SETTINGS)
     desk = scenario.desktop(1280, 800)
     korvane = desk.start("Korvane.exe")
     keyboard = ring.Ring(desk, korvane)

@@ -4,15 +4,6 @@
 # assets/help/images, so building the help file needs no Wine. Run after ./korv build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-. "$top/scripts/wine-env.sh"
-. "$top/scripts/xvfb.sh"
-
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  korv_stop_xvfb
-}
-trap cleanup EXIT
-korv_start_xvfb 1280x800x24
-wineserver -p
-wine cmd /c exit >/dev/null 2>&1 || true
+. "$top/scripts/wine-session.sh"
+korv_start_wine_session 1280x800x24
 python3 "$top/scripts/help_pictures.py" "$top/assets/help/images"
