@@ -58,7 +58,9 @@ with bench.Scenario("ring_exit") as scenario:
         desk.press_keys(bench.VK_ESCAPE)
         assert korvane.wait(bench.PATIENCE) == 0
         assert not desk.key_down(VK_SHIFT)
-        assert not watcher.events(), "keys went to the typing target"
+        # Korvane ends on Escape's key-down; its key-up goes to whichever window is in front then.
+        stray = [event for event in watcher.events() if event[:2] != ("KEYUP", bench.VK_ESCAPE)]
+        assert not stray, f"keys went to the typing target: {stray}"
     finally:
         # Caps Lock stays toggled on for the whole Wine session; later scenarios type lower case.
         desk.press_keys(VK_CAPITAL)
