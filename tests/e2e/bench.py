@@ -443,6 +443,17 @@ class Desktop:
     def files(self, pattern):
         return self._inspect("files", pattern)
 
+    def walk_files(self, folder):
+        """File names under folder in the order the programs walk it: depth first, in the
+        search's order."""
+        names = []
+        for entry in self.files(windows_path(folder) + "\\*.*"):
+            if entry["folder"]:
+                names += self.walk_files(folder / entry["name"])
+            else:
+                names.append(entry["name"])
+        return names
+
     def typing_target(self, x=40, y=300, width=480, height=200):
         self._hold()
         return TypingTarget(self._scenario, self, x, y, width, height)

@@ -34,17 +34,6 @@ def header(channels, data_size, riff_size):
             b"data" + struct.pack("<I", data_size))
 
 
-def walk(desk, folder):
-    """File names in the order the program walks the folder: depth first, in the search's order."""
-    names = []
-    for entry in desk.files(bench.windows_path(folder) + "\\*.*"):
-        if entry["folder"]:
-            names += walk(desk, folder / entry["name"])
-        else:
-            names.append(entry["name"])
-    return names
-
-
 with bench.Scenario("click_sounds_at_start") as scenario:
     capture = scenario.audio_sink()
     sounds = scenario.folder / "Sound"
@@ -61,7 +50,7 @@ with bench.Scenario("click_sounds_at_start") as scenario:
     (sounds / "song.mp3").write_bytes(b"ID3\x03\x00\x00\x00\x00\x00\x00" + samples_of(9000)[:2000])
 
     desk = scenario.desktop(1280, 800)
-    order = walk(desk, sounds)
+    order = desk.walk_files(sounds)
     playable = [name for name in order if name in good]
     index = playable.index("streamed.wav")
     (scenario.folder / "Config.xml").write_text(

@@ -22,17 +22,6 @@ def write_sound(path, level):
     return samples
 
 
-def listing(desk, folder):
-    """Titles in the order the program walks the folder: depth first, in the search's order."""
-    titles = []
-    for entry in desk.files(bench.windows_path(folder) + "\\*.*"):
-        if entry["folder"]:
-            titles += listing(desk, folder / entry["name"])
-        else:
-            titles.append(entry["name"].rsplit(".", 1)[0])
-    return titles
-
-
 with bench.Scenario("options_sounds") as scenario:
     capture = scenario.audio_sink()
     sounds = scenario.folder / "Sound"
@@ -44,7 +33,7 @@ with bench.Scenario("options_sounds") as scenario:
     samples["d"] = write_sound(sounds / "x" / "d.wav", 5000)
 
     desk = scenario.desktop(1280, 800)
-    expected = ["(None)"] + listing(desk, sounds)
+    expected = ["(None)"] + [name.rsplit(".", 1)[0] for name in desk.walk_files(sounds)]
     assert sorted(expected) == ["(None)", "a", "b", "c", "d"], expected
 
     korvane = desk.start("Korvane.exe")

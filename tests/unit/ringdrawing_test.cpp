@@ -1,4 +1,5 @@
 #include "defaultring.h"
+#include "keyboardstate.h"
 #include "picturefolder.h"
 #include "programfolder.h"
 #include "ringdrawing.h"
@@ -215,15 +216,6 @@ std::vector<ARGB> Pixels(Bitmap& bitmap)
     bitmap.LockBits(&all, ImageLockModeRead | ImageLockModeUserInputBuf, PixelFormat32bppARGB, &data);
     bitmap.UnlockBits(&data);
     return pixels;
-}
-
-void SetKeys(bool capsLockOn, bool shiftDown)
-{
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_CAPITAL] = capsLockOn ? 1 : 0;
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = shiftDown ? 0x80 : 0;
-    SetKeyboardState(keys);
 }
 
 // Whatever the ring drew before, each redraw shows what a first drawing of the same state shows:

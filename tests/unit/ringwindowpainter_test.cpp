@@ -1,5 +1,6 @@
 #include "clockface.h"
 #include "defaultring.h"
+#include "keyboardstate.h"
 #include "layeredhelper.h"
 #include "picturefolder.h"
 #include "ringwindowpainter.h"
@@ -243,15 +244,6 @@ RingWindowScene SceneOf(CRingWindowPainter& painter, const WindowState& state)
     if (state.keysActive)
         scene.ring = painter.Ring(state.now);
     return scene;
-}
-
-void SetKeys(bool capsLockOn, bool shiftDown)
-{
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_CAPITAL] = capsLockOn ? 1 : 0;
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = shiftDown ? 0x80 : 0;
-    SetKeyboardState(keys);
 }
 
 // Through clock, keys, settings and pictures: after every step the window holds what a painter
