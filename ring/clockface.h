@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <memory>
+#include <optional>
+
 // Images of a clock theme; any of them may be null or an image that failed to load, which then
 // contributes nothing. Hands are drawn pointing to 12 o'clock.
 struct ClockHands
@@ -38,12 +41,42 @@ UINT MillisecondsToNextClockChange(const SYSTEMTIME& local, bool showSecondHand)
 // SourceConstantAlpha for an opacity percent; a percent outside 0..100 counts as 100.
 BYTE OpacityToAlpha(int percent);
 
-// Composes the centre picture with, when `pClock` is given, the clock for `time`, and draws it at
-// its own size with its top-left corner at (cx - w / 2, cy - w / 2). Returns its width w (0 for
-// a picture without pixels, which draws nothing).
-int ComposeCentre(Gdiplus::Graphics& surface, Gdiplus::Image& centreImage, const ClockHands* pClock,
-                  const ClockTime& time, bool showSecondHand, int cx, int cy);
+// The centre picture composed with its clock, kept between calls so that each call draws only
+// what changed: what changes once a minute (the picture, the date box and day, the hour and
+// minute hands) is kept apart, and a new second redraws the second hand and the highlights over
+// it only where the hand was and now is. Bit for bit what composing it all anew gives.
+class CCentreComposer
+{
+public:
+    struct Composition
+    {
+        Gdiplus::Bitmap* pPicture = nullptr;  // null for a picture without pixels; the composer's own
+        RECT changed{};  // where it differs from the composition before, in its own pixels
+    };
 
-// The clock overlay, drawn into a centre picture of width w and height h.
-void DrawClockOverlay(Gdiplus::Graphics& graphics, int w, int h, const ClockHands& clock,
-                      const ClockTime& time, bool showSecondHand);
+    // The centre picture with, when `pClock` is given, the clock for `time`.
+    Composition Compose(Gdiplus::Image& centreImage, const ClockHands* pClock, const ClockTime& time,
+                        bool showSecondHand);
+
+    // Lets go of what is kept: for images changed or loaded anew at the same address, and before
+    // GDI+ shuts down.
+    void Forget();
+
+private:
+    // What a composition is made from.
+    struct Inputs
+    {
+        Gdiplus::Image* pCentre = nullptr;
+        std::optional<ClockHands> clock;
+        ClockTime time;
+        bool bShowSecondHand = false;
+
+        bool operator==(const Inputs&) const = default;
+        // The same but for the second hand's place.
+        bool SameMinute(const Inputs& other) const;
+    };
+
+    std::optional<Inputs> m_composedFrom;
+    std::unique_ptr<Gdiplus::Bitmap> m_pMinutePart;  // the picture with the minute's part of the clock
+    std::unique_ptr<Gdiplus::Bitmap> m_pComposed;    // with the rest of the clock over it
+};

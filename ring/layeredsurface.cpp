@@ -43,23 +43,37 @@ CLayeredSurface::~CLayeredSurface()
         DeleteDC(m_hMemoryDC);
 }
 
-void CLayeredSurface::Clear()
+void CLayeredSurface::Clear(const RECT& area)
 {
-    if (!m_pBits)
+    RECT rows{};
+    const RECT bounds = Bounds();
+    if (!m_pBits || !IntersectRect(&rows, &area, &bounds))
         return;
     m_graphics->Flush(Gdiplus::FlushIntentionSync);
     // Zeroing the bits directly: clearing them through GDI+ costs a millisecond under Wine.
-    std::memset(m_pBits, 0, static_cast<size_t>(m_size.cx) * m_size.cy * 4);
+    const size_t rowBytes = static_cast<size_t>(rows.right - rows.left) * 4;
+    for (LONG y = rows.top; y < rows.bottom; ++y)
+        std::memset(static_cast<BYTE*>(m_pBits) + (static_cast<size_t>(y) * m_size.cx + rows.left) * 4, 0, rowBytes);
 }
 
-BOOL CLayeredSurface::Push(HWND window, const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend)
+BOOL CLayeredSurface::Push(HWND window, const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend,
+                           const RECT* dirty)
 {
     m_graphics->Flush(Gdiplus::FlushIntentionSync);
     CLayeredWindowHelperST::AddLayeredStyle(window);
     const HDC windowDC = GetDC(window);
     POINT sourcePoint{0, 0};
-    const BOOL pushed = helper.UpdateLayeredWindow(window, windowDC, &position, &m_size, m_hMemoryDC, &sourcePoint,
-                                                   0, &blend, ULW_ALPHA);
+    UPDATELAYEREDWINDOWINFO info{};
+    info.cbSize = sizeof info;
+    info.hdcDst = windowDC;
+    info.pptDst = &position;
+    info.psize = &m_size;
+    info.hdcSrc = m_hMemoryDC;
+    info.pptSrc = &sourcePoint;
+    info.pblend = &blend;
+    info.dwFlags = ULW_ALPHA;
+    info.prcDirty = dirty;
+    const BOOL pushed = helper.UpdateLayeredWindowIndirect(window, info);
     ReleaseDC(window, windowDC);
     return pushed;
 }

@@ -21,12 +21,16 @@ public:
     SIZE Size() const { return m_size; }
     Gdiplus::Graphics& Graphics() { return *m_graphics; }
 
-    // Makes every pixel zero again: what a new surface would be.
-    void Clear();
+    // Makes every pixel of `area` zero again, as on a new surface.
+    void Clear(const RECT& area);
+    RECT Bounds() const { return {0, 0, m_size.cx, m_size.cy}; }
 
     // Hands the composition to the window manager: the window's top-left corner goes to
-    // `position` and the window takes the surface's size. Returns FALSE when nothing was pushed.
-    BOOL Push(HWND window, const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend);
+    // `position` and the window takes the surface's size. With `dirty`, only that part of the
+    // window takes the surface's pixels, at the same opacity as before; the rest keeps what it
+    // holds. Returns FALSE when nothing was pushed.
+    BOOL Push(HWND window, const CLayeredWindowHelperST& helper, POINT position, BLENDFUNCTION blend,
+              const RECT* dirty = nullptr);
 
 private:
     SIZE m_size;

@@ -3,7 +3,8 @@
 // centre picture with the clock over it, or a blue disc when there is no picture), composed
 // off-screen for the key table's window size and pushed with per-pixel alpha. A push costs about
 // as much as the drawing under Wine, and the window manager's work follows each one, so a picture
-// is drawn and pushed only when what it shows has changed.
+// is drawn and pushed only when what it shows has changed, and when only the clock has moved,
+// only the part of the clock that moved is drawn and pushed.
 #include "clockface.h"
 #include "layeredsurface.h"
 #include "ringdrawing.h"
@@ -50,9 +51,9 @@ public:
     // Returns the width of the centre picture on the screen, or -1 when none is.
     int Paint(HWND window, const CLayeredWindowHelperST& helper, const RingWindowScene& scene);
 
-    // The next Paint draws and pushes whatever it is given: for changes that its scene does not
-    // show, such as images loaded anew.
-    void PushNextPaint() { m_shown.reset(); }
+    // The next Paint draws and pushes all of whatever it is given: for changes that its scene does
+    // not show, such as images loaded anew.
+    void PushNextPaint();
 
     // Lets go of the surface and the ring's pictures and fonts; GDI+ must still be running.
     void Release();
@@ -60,9 +61,16 @@ public:
 private:
     // A full redraw onto the surface; gives the width of the centre picture composed, or -1.
     int Draw(const RingWindowScene& scene);
+    // Whether the window would show `scene` by the clock's moving alone.
+    bool OnlyTheClockMoves(const RingWindowScene& scene) const;
+    // Redraws the part of the clock that moved; gives that part of the surface.
+    RECT DrawClockMoves(const RingWindowScene& scene);
+    int DrawCentre(const RingWindowScene& scene);
+    CCentreComposer::Composition ComposeCentre(const RingWindowScene& scene);
 
     std::unique_ptr<CLayeredSurface> m_pSurface;
     CRingDrawing m_ring;
+    CCentreComposer m_centre;
     std::optional<RingWindowScene> m_shown;  // what the window holds, from the last push
     int m_nShownCentreWidth = -1;
 };

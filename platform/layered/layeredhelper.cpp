@@ -18,17 +18,14 @@ void CLayeredWindowHelperST::AddLayeredStyle(HWND window)
         SetWindowLongPtrW(window, GWL_EXSTYLE, style | WS_EX_LAYERED);
 }
 
-BOOL CLayeredWindowHelperST::UpdateLayeredWindow(HWND window, HDC destination, POINT* destinationPoint,
-                                                 SIZE* size, HDC source, POINT* sourcePoint,
-                                                 COLORREF colorKey, BLENDFUNCTION* blend, DWORD flags) const
+BOOL CLayeredWindowHelperST::UpdateLayeredWindowIndirect(HWND window, const UPDATELAYEREDWINDOWINFO& info) const
 {
-    using UpdateLayeredWindowFn = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
-                                                BLENDFUNCTION*, DWORD);
+    using UpdateLayeredWindowIndirectFn = BOOL(WINAPI*)(HWND, const UPDATELAYEREDWINDOWINFO*);
     if (!m_hUser32)
         return FALSE;
-    auto update = reinterpret_cast<UpdateLayeredWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(m_hUser32, "UpdateLayeredWindow")));
+    auto update = reinterpret_cast<UpdateLayeredWindowIndirectFn>(
+        reinterpret_cast<void*>(GetProcAddress(m_hUser32, "UpdateLayeredWindowIndirect")));
     if (!update)
         return FALSE;
-    return update(window, destination, destinationPoint, size, source, sourcePoint, colorKey, blend, flags);
+    return update(window, &info);
 }

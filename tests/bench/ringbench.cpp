@@ -1,5 +1,6 @@
-// Cost of the ring window's full redraws (drawing and push), as a fraction of the 50 ms painter
-// tick, and of the push alone. (A running Korvane's CPU use is measured by running_ring.py beside this file.)
+// Cost of the ring window's redraws (drawing and push), as a fraction of the 50 ms painter tick:
+// the ring in full, the clock's next second (only where the second hand moved), and a full push
+// alone. (A running Korvane's CPU use is measured by running_ring.py beside this file.)
 #include "clockface.h"
 #include "keyfile.h"
 #include "keytable.h"
@@ -106,7 +107,7 @@ void MeasureRedraws()
         clock.time.wSecond = static_cast<WORD>(run++ % 60);
         painter.Paint(window, helper, clock);
     });
-    // The push alone: the share of a redraw that the window manager takes.
+    // A full push alone: the share of a redraw that the window manager takes.
     CLayeredSurface surface(table.m_nWindowWidth, table.m_nWindowHeight);
     Gdiplus::SolidBrush blue{Gdiplus::Color(0xFF0000FF)};
     surface.Graphics().FillEllipse(&blue, 64, 64, 232, 232);
@@ -114,9 +115,9 @@ void MeasureRedraws()
     const double pushMs = MedianMs(runs, [&] { surface.Push(window, helper, POINT{100, 0}, blend); });
     std::printf("ring redraw  (%zu places): median %.2f ms = %.3f of the %.0f ms tick\n", table.m_vecSlots.size(),
                 ringMs, ringMs / kTickMs, kTickMs);
-    std::printf("clock redraw:             median %.2f ms = %.3f of the %.0f ms tick\n", clockMs, clockMs / kTickMs,
+    std::printf("clock, the next second:   median %.2f ms = %.3f of the %.0f ms tick\n", clockMs, clockMs / kTickMs,
                 kTickMs);
-    std::printf("of which the push:        median %.2f ms\n", pushMs);
+    std::printf("a full push alone:        median %.2f ms\n", pushMs);
     DestroyWindow(window);
     painter.Release();
 }

@@ -35,10 +35,11 @@ struct Theme
     ClockHands Hands() const { return {hour.get(), minute.get(), second.get(), dot.get(), nullptr}; }
 };
 
+// The clock as composed, looked at as if its top-left corner were at (80, 80).
 struct Composed
 {
-    Bitmap surface{360, 360, PixelFormat32bppARGB};
-    int width = 0;
+    CCentreComposer composer;
+    Bitmap* picture = nullptr;
 
     Composed(Image& face, const ClockHands* clock, WORD hour, WORD minute, WORD second, bool showSecondHand)
     {
@@ -47,14 +48,13 @@ struct Composed
         time.wHour = hour;
         time.wMinute = minute;
         time.wSecond = second;
-        Graphics graphics(&surface);
-        graphics.Clear(Color(0));
-        width = ComposeCentre(graphics, face, clock, time, showSecondHand, 180, 180);
+        picture = composer.Compose(face, clock, time, showSecondHand).pPicture;
     }
+    ~Composed() { composer.Forget(); }
     Color At(int x, int y)
     {
         Color colour;
-        surface.GetPixel(x, y, &colour);
+        picture->GetPixel(x - 80, y - 80, &colour);
         return colour;
     }
     // The pixel `distance` from the pivot in the direction of a hand turned by `degrees`.
@@ -77,7 +77,7 @@ TEST(Clock, HandsTurnAboutThePivotByTheTime)
     Theme theme;
     const ClockHands hands = theme.Hands();
     Composed clock(*theme.face, &hands, 15, 30, 45, true);
-    EXPECT_EQ(clock.width, 200);
+    EXPECT_EQ(clock.picture->GetWidth(), 200u);
     // 15:30:45: hour 30 x 15 + 0.5 x 30 = 465 (105) degrees, minute 180, second 270.
     EXPECT_TRUE(Is(clock.AlongHand(105, 40), 0xFF0000));
     EXPECT_TRUE(Is(clock.AlongHand(180, 60), 0x00FF00));
@@ -121,24 +121,11 @@ TEST(Clock, DateBoxSitsRightOfThePivotFromTheFaceWidth)
     EXPECT_GT(ink, 8);
 }
 
-TEST(Clock, WideFaceIsPlacedByItsWidthAbovetheCentreRow)
-{
-    auto face = Filled(200, 100, 0xFFFFFFFF, Rect(0, 0, 200, 100));
-    Composed picture(*face, nullptr, 12, 0, 0, false);
-    EXPECT_TRUE(Is(picture.At(80, 80), 0xFFFFFF));
-    EXPECT_TRUE(Is(picture.At(279, 179), 0xFFFFFF));
-    EXPECT_EQ(picture.At(79, 80).GetA(), 0);
-    EXPECT_EQ(picture.At(150, 180).GetA(), 0);
-    // Without the overlay no date box is drawn.
-    EXPECT_TRUE(Is(picture.At(80 + 133, 80 + 94 + 3), 0xFFFFFF));
-}
-
-TEST(Clock, PictureWithoutPixelsDrawsNothing)
+TEST(Clock, PictureWithoutPixelsComposesNothing)
 {
     Bitmap empty(L"no such picture.png");
     Composed picture(empty, nullptr, 12, 0, 0, false);
-    EXPECT_EQ(picture.width, 0);
-    EXPECT_EQ(picture.At(180, 180).GetA(), 0);
+    EXPECT_EQ(picture.picture, nullptr);
 }
 
 TEST(Clock, ChangesOnTheNextSecondWithTheSecondHandAndOnTheNextMinuteWithout)

@@ -36,25 +36,43 @@ struct Frame
 
 std::map<HWND, Frame> g_heldFrames;
 int g_pushes = 0;
+int g_partialPushes = 0;
 
 }  // namespace
 
-// This program exports it as UpdateLayeredWindow (see its .def file), so that a layered-window
-// helper holding this program records every push on its way to the system.
-extern "C" BOOL WINAPI RecordPush(HWND window, HDC destination, POINT* position, SIZE* size, HDC source,
-                                  POINT* sourcePoint, COLORREF colorKey, BLENDFUNCTION* blend, DWORD flags)
+// This program exports it as UpdateLayeredWindowIndirect (see its .def file), so that a
+// layered-window helper holding this program records every push on its way to the system.
+extern "C" BOOL WINAPI RecordPush(HWND window, const UPDATELAYEREDWINDOWINFO* info)
 {
     Frame& frame = g_heldFrames[window];
-    frame.position = *position;
-    frame.size = *size;
-    frame.alpha = blend->SourceConstantAlpha;
-    frame.pixels.assign(static_cast<size_t>(size->cx) * size->cy, 0);
+    const SIZE size = *info->psize;
     DIBSECTION section{};
-    if (GetObjectW(GetCurrentObject(source, OBJ_BITMAP), sizeof section, &section) == sizeof section &&
-        section.dsBm.bmBits)
-        std::memcpy(frame.pixels.data(), section.dsBm.bmBits, frame.pixels.size() * 4);
+    const bool readable = GetObjectW(GetCurrentObject(info->hdcSrc, OBJ_BITMAP), sizeof section, &section) ==
+                              sizeof section && section.dsBm.bmBits;
+    RECT dirty{0, 0, size.cx, size.cy};
+    if (info->prcDirty)
+    {
+        // Outside the dirty part the window keeps its pixels, blended as before: a frame of
+        // another size or opacity would be no picture at all.
+        EXPECT_EQ(frame.size.cx, size.cx);
+        EXPECT_EQ(frame.size.cy, size.cy);
+        EXPECT_EQ(frame.alpha, info->pblend->SourceConstantAlpha);
+        IntersectRect(&dirty, &dirty, info->prcDirty);
+    }
+    else
+        frame.pixels.assign(static_cast<size_t>(size.cx) * size.cy, 0);
+    frame.pixels.resize(static_cast<size_t>(size.cx) * size.cy);
+    frame.position = *info->pptDst;
+    frame.size = size;
+    frame.alpha = info->pblend->SourceConstantAlpha;
+    for (LONG y = dirty.top; readable && y < dirty.bottom; ++y)
+        std::memcpy(&frame.pixels[static_cast<size_t>(y) * size.cx + dirty.left],
+                    static_cast<const DWORD*>(section.dsBm.bmBits) + static_cast<size_t>(y) * size.cx + dirty.left,
+                    static_cast<size_t>(dirty.right - dirty.left) * 4);
     ++g_pushes;
-    return UpdateLayeredWindow(window, destination, position, size, source, sourcePoint, colorKey, blend, flags);
+    if (info->prcDirty)
+        ++g_partialPushes;
+    return UpdateLayeredWindowIndirect(window, info);
 }
 
 namespace {
@@ -174,6 +192,30 @@ TEST_F(RingWindowPainter, PaintSizesTheWindowFromTheRingAndKeepsItsCorner)
     scene.bTurnedOn = false;
     scene.pCenterImage = centre.get();
     EXPECT_EQ(painter.Paint(window, helper, scene), -1);
+    scene.bTurnedOn = true;
+    Bitmap empty(L"no such picture.png");
+    scene.pCenterImage = &empty;
+    EXPECT_EQ(painter.Paint(window, helper, scene), 0);
+}
+
+TEST_F(RingWindowPainter, AWideCentrePictureIsPlacedByItsWidthAboveTheCentreRow)
+{
+    CLayeredWindowHelperST recorder(ThisProgram());
+    auto face = Picture(200, 100, 0xFFFFFFFF);
+    RingWindowScene scene = SceneOfTheTable();
+    scene.pCenterImage = face.get();
+    ASSERT_EQ(painter.Paint(window, recorder, scene), 200);
+    const Frame& held = g_heldFrames[window];
+    ASSERT_EQ(held.size.cx, 360);
+    auto at = [&](int x, int y) { return held.pixels[static_cast<size_t>(y) * 360 + x]; };
+    // The centre is (180, 180): the corner goes 100 up and left of it, the bottom row is 179.
+    EXPECT_EQ(at(80, 80), 0xFFFFFFFFu);
+    EXPECT_EQ(at(279, 179), 0xFFFFFFFFu);
+    EXPECT_EQ(at(79, 80), 0u);
+    EXPECT_EQ(at(150, 180), 0u);
+    // Without a clock no date box is drawn.
+    EXPECT_EQ(at(80 + 133, 80 + 94 + 3), 0xFFFFFFFFu);
+    painter.Release();
 }
 
 TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
@@ -247,8 +289,8 @@ RingWindowScene SceneOf(CRingWindowPainter& painter, const WindowState& state)
 }
 
 // Through clock, keys, settings and pictures: after every step the window holds what a painter
-// that has never drawn before pushes for that state, and a step that changes nothing on the
-// screen pushes nothing.
+// that has never drawn before pushes for that state, a step that changes nothing on the screen
+// pushes nothing, and a step that only moves the clock pushes only the clock's square.
 TEST_F(RingWindowPainter, TheWindowAlwaysHoldsAFullDrawingOfTheStateAndOnlyChangesArePushed)
 {
     CLayeredWindowHelperST recorder(ThisProgram());
@@ -258,13 +300,14 @@ TEST_F(RingWindowPainter, TheWindowAlwaysHoldsAFullDrawingOfTheStateAndOnlyChang
     ASSERT_TRUE(folder.Write(L"BK.png", 0xFFC0C8D0, 48));
     ASSERT_TRUE(folder.Write(L"BKHot.png", 0xFFFF8000, 48));
 
-    auto face = Picture(200, 200, 0xFFFFFFFF), logo = Picture(64, 64);
+    auto face = Picture(200, 200, 0xC0FFFFFF), logo = Picture(64, 64);  // see-through: a square drawn twice shows
     auto hour = Hand(9, 121, 0xFFFF0000), minute = Hand(9, 161, 0xFF00FF00), second = Hand(9, 181, 0xFF0000FF);
     auto dot = Picture(11, 11, 0xFFFFFF00);
+    auto highlights = Picture(199, 199, 0x30FFFFFF);  // see-through: drawn twice, it shows
     auto otherHour = Hand(13, 101, 0xFF800080), otherMinute = Hand(13, 141, 0xFF008080);
     WindowState state;
     state.centre = face.get();
-    state.hands = {hour.get(), minute.get(), second.get(), dot.get(), nullptr};
+    state.hands = {hour.get(), minute.get(), second.get(), dot.get(), highlights.get()};
     state.local.wDay = 7;
     state.local.wHour = 10;
     auto at = [&](WORD minuteOfHour, WORD secondOfMinute, WORD milliseconds) {
@@ -280,79 +323,92 @@ TEST_F(RingWindowPainter, TheWindowAlwaysHoldsAFullDrawingOfTheStateAndOnlyChang
         BuildRingSlots();
     };
     auto hover = [&](int place) { table.m_mapHover = {{place, true}}; };
+    enum Push { kNothing, kClockSquare, kWhole };
     const struct
     {
         const char* change;
-        bool pushes;
+        Push push;
         std::function<void()> apply;
     } steps[] = {
-        {"first paint: the clock", true, [] {}},
-        {"a tick later", false, [&] { at(41, 5, 250); }},
-        {"the next second, no second hand", false, [&] { at(41, 6, 0); }},
-        {"the next minute", true, [&] { at(42, 0, 0); }},
-        {"second hand shown", true, [&] { state.secondHand = true; }},
-        {"the next second", true, [&] { at(42, 1, 0); }},
-        {"within that second", false, [&] { at(42, 1, 950); }},
-        {"opacity", true, [&] { state.opacity = 60; }},
-        {"another theme's hands", true, [&] {
+        {"first paint: the clock", kWhole, [] {}},
+        {"a tick later", kNothing, [&] { at(41, 5, 250); }},
+        {"the next second, no second hand", kNothing, [&] { at(41, 6, 0); }},
+        {"the next minute", kClockSquare, [&] { at(42, 0, 0); }},
+        {"second hand shown", kWhole, [&] { state.secondHand = true; }},
+        {"the next second", kClockSquare, [&] { at(42, 1, 0); }},
+        {"within that second", kNothing, [&] { at(42, 1, 950); }},
+        {"half a minute on: the hand points down", kClockSquare, [&] { at(42, 30, 0); }},
+        {"the next minute, with the second hand", kClockSquare, [&] { at(43, 0, 0); }},
+        {"the hand turned slantwise", kClockSquare, [&] { at(43, 7, 0); }},
+        {"and a second on", kClockSquare, [&] { at(43, 8, 0); }},
+        {"midnight: the next day", kClockSquare, [&] {
+             state.local.wDay = 8;
+             state.local.wHour = 0;
+             at(0, 0, 0);
+         }},
+        {"opacity", kWhole, [&] { state.opacity = 60; }},
+        {"another theme's hands", kWhole, [&] {
              state.hands.pHourHand = otherHour.get();
              state.hands.pMinuteHand = otherMinute.get();
          }},
-        {"the face loaded anew in place", true, [&] {
+        {"a theme without a second hand picture", kWhole, [&] { state.hands.pSecondHand = nullptr; }},
+        {"the next second: nothing moves", kNothing, [&] { at(0, 1, 0); }},
+        {"the face loaded anew in place", kWhole, [&] {
              Graphics(face.get()).Clear(Color(0xFFE0E0D0));
              painter.PushNextPaint();
          }},
-        {"keyboard shown", true, [&] { state.keysActive = true; state.centre = logo.get(); }},
-        {"a tick, the pointer still", false, [&] { state.now += 50; }},
-        {"a place hovered", true, [&] { hover(3); }},
-        {"still hovered", false, [&] { state.now += 50; }},
-        {"the next place hovered", true, [&] { hover(4); }},
-        {"sense edge", true, [&] { g_bDisplaySenseEdge = true; }},
-        {"a place fired", true, [&] {
+        {"keyboard shown", kWhole, [&] { state.keysActive = true; state.centre = logo.get(); }},
+        {"a tick, the pointer still", kNothing, [&] { state.now += 50; }},
+        {"a place hovered", kWhole, [&] { hover(3); }},
+        {"still hovered", kNothing, [&] { state.now += 50; }},
+        {"the next place hovered", kWhole, [&] { hover(4); }},
+        {"sense edge", kWhole, [&] { g_bDisplaySenseEdge = true; }},
+        {"a place fired", kWhole, [&] {
              table.m_mapFired[5] = false;
              BuildRingSlots();
              table.m_mapFired.clear();
              table.m_mapHover.clear();
          }},
-        {"outside after the firing, a minute later", false, [&] { state.now += 50; at(43, 0, 0); }},
-        {"Caps Lock on", true, [] { SetKeys(true, false); }},
+        {"outside after the firing, a minute later", kNothing, [&] { state.now += 50; at(43, 0, 0); }},
+        {"Caps Lock on", kWhole, [] { SetKeys(true, false); }},
         // The captions as drawn decide: both raise the lone letters alike.
-        {"Shift down as well", false, [] { SetKeys(true, true); }},
-        {"Caps Lock off, Shift still down", false, [] { SetKeys(false, true); }},
-        {"both off", true, [] { SetKeys(false, false); }},
-        {"another level", true, [&] { table.EnterLevel("01"); BuildRingSlots(); }},
-        {"its next page", true, [&] { table.m_nPageOffset = 9; BuildRingSlots(); }},
-        {"key font", true, [] { g_nFontSize = 9; g_bFontIsItalic = 1; }},
-        {"character font", true, [&] {
+        {"Shift down as well", kNothing, [] { SetKeys(true, true); }},
+        {"Caps Lock off, Shift still down", kNothing, [] { SetKeys(false, true); }},
+        {"both off", kWhole, [] { SetKeys(false, false); }},
+        {"another level", kWhole, [&] { table.EnterLevel("01"); BuildRingSlots(); }},
+        {"its next page", kWhole, [&] { table.m_nPageOffset = 9; BuildRingSlots(); }},
+        {"key font", kWhole, [] { g_nFontSize = 9; g_bFontIsItalic = 1; }},
+        {"character font", kWhole, [&] {
              table.EnterLevel("02");
              BuildRingSlots();
              g_nCharFontSize = 20;
              g_bCharFontIsBold = 1;
          }},
-        {"key picture replaced", true, [&] {
+        {"key picture replaced", kWhole, [&] {
              folder.Write(L"BK.png", 0xFF20A040, 32);
              state.now += CKeyPictures::kLookAgainMs;
          }},
-        {"hot picture removed", true, [&] {
+        {"hot picture removed", kWhole, [&] {
              folder.Remove(L"BKHot.png");
              state.now += CKeyPictures::kLookAgainMs;
              hover(8);
          }},
-        {"key size", true, [&] { layOut(12, 40); hover(2); }},
-        {"edge count", true, [&] { layOut(8, 64); }},
-        {"turned off", true, [&] { state.turnedOn = false; state.keysActive = false; state.centre = face.get(); }},
-        {"a minute later, off", false, [&] { at(44, 0, 0); }},
-        {"turned on", true, [&] { state.turnedOn = true; state.keysActive = true; state.centre = logo.get(); }},
-        {"keyboard hidden", true, [&] { state.keysActive = false; state.centre = face.get(); }},
-        {"no clock theme: the background picture", true, [&] { state.clockPresent = false; state.centre = logo.get(); }},
-        {"no centre picture: the blue disc", true, [&] { state.centre = nullptr; }},
+        {"key size", kWhole, [&] { layOut(12, 40); hover(2); }},
+        {"edge count", kWhole, [&] { layOut(8, 64); }},
+        {"turned off", kWhole, [&] { state.turnedOn = false; state.keysActive = false; state.centre = face.get(); }},
+        {"a minute later, off", kNothing, [&] { at(44, 0, 0); }},
+        {"turned on", kWhole, [&] { state.turnedOn = true; state.keysActive = true; state.centre = logo.get(); }},
+        {"keyboard hidden", kWhole, [&] { state.keysActive = false; state.centre = face.get(); }},
+        {"no clock theme: the background picture", kWhole, [&] { state.clockPresent = false; state.centre = logo.get(); }},
+        {"no centre picture: the blue disc", kWhole, [&] { state.centre = nullptr; }},
     };
     for (const auto& step : steps)
     {
         step.apply();
-        const int pushes = g_pushes;
+        const int pushes = g_pushes, partialPushes = g_partialPushes;
         painter.Paint(window, recorder, SceneOf(painter, state));
-        EXPECT_EQ(g_pushes > pushes, step.pushes) << step.change;
+        const Push pushed = g_pushes == pushes ? kNothing : g_partialPushes > partialPushes ? kClockSquare : kWhole;
+        EXPECT_EQ(pushed, step.push) << step.change;
         const Frame held = g_heldFrames[window];
         ASSERT_EQ(held.pixels.size(), static_cast<size_t>(table.m_nWindowWidth) * table.m_nWindowHeight) << step.change;
 
