@@ -92,8 +92,11 @@ RingScene CRingDrawing::Scene(ULONGLONG now)
     scene.pHotPicture = m_pictures.Find(folder + L"\\Background\\BKHot.png", pictureSize, now);
     scene.picturesGeneration = m_pictures.Generation();
 
-    const bool capsLockOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
-    const bool shiftDown = (GetKeyState(VK_SHIFT) & 0xF000) != 0;
+    // One look at the thread's keys for both (each look is a round trip to the window server under Wine).
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    const bool capsLockOn = (keys[VK_CAPITAL] & 1) != 0;
+    const bool shiftDown = (keys[VK_SHIFT] & 0x80) != 0;
     scene.places.reserve(table.m_vecSlots.size());
     for (size_t i = 0; i < table.m_vecSlots.size(); ++i)
     {

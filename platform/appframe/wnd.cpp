@@ -4,10 +4,13 @@
 #include "font.h"
 #include "winapp.h"
 
+#include <unordered_map>
+
 namespace {
 
-// The window property that holds the object of an attached window.
-constexpr wchar_t kObjectProperty[] = L"appframe.CWnd";
+// The objects of the windows attached on this thread, which receives their messages. (A window
+// property would cost a round trip to the window server under Wine on every message.)
+thread_local std::unordered_map<HWND, CWnd*> t_attached;
 
 thread_local CWnd* t_pendingOwner = nullptr;
 
@@ -140,7 +143,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CWnd::Attach(HWND hwnd)
 {
     m_hWnd = hwnd;
-    SetPropW(hwnd, kObjectProperty, this);
+    t_attached[hwnd] = this;
     m_pfnSuper = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcThunk)));
 }
@@ -148,16 +151,17 @@ void CWnd::Attach(HWND hwnd)
 void CWnd::Detach()
 {
     SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-    RemovePropW(m_hWnd, kObjectProperty);
+    t_attached.erase(m_hWnd);
     m_pfnSuper = nullptr;
     m_hWnd = nullptr;
 }
 
 LRESULT CALLBACK CWnd::WindowProcThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    CWnd* wnd = static_cast<CWnd*>(GetPropW(hwnd, kObjectProperty));
-    if (!wnd)
+    const auto attached = t_attached.find(hwnd);
+    if (attached == t_attached.end())
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    CWnd* wnd = attached->second;
     const LRESULT result = wnd->WindowProc(message, wParam, lParam);
     if (message == WM_NCDESTROY)
         wnd->Detach();
