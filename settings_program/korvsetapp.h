@@ -5,6 +5,7 @@
 #include "cfgosk.h"
 #include "cfgsounds.h"
 #include "winapp.h"
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,16 +20,21 @@ public:
 
     // Fills the pages and the settings element's name from the file at path, its numbers brought
     // into the ranges the pages offer. A file that cannot be loaded, or has no settings element,
-    // changes nothing.
+    // changes nothing on the pages.
     void ReadConfig(const std::wstring& path);
 
-    // Puts the pages' values into the file at path and keeps everything else the file holds; a
-    // file without a settings element is replaced by a new document, after a copy of it has been
-    // kept beside it. Failures are not reported.
+    // Puts the pages' values into the file at path as it is now, except those the user left as
+    // they were read where the file still holds a value, and keeps everything else it holds: what
+    // the main program saved while the sheet was open stays. A file without a settings element is
+    // replaced by a new document, after a copy of it has been kept beside it. Failures are not
+    // reported.
     void WriteConfig(const std::wstring& path);
 
     // The name of the settings element; a read replaces it with the name found in the file.
     std::string m_strSettingsElement = "Config";
+    // The pages' values as the last read left them, by "Element/Attribute", for the values the
+    // file held.
+    std::map<std::string, int> m_readValues;
     // Created by InitInstance, which releases them once the sheet has run and the file is written.
     std::unique_ptr<CCFGGeneral> m_pGeneralPage;
     std::unique_ptr<CCFGSounds> m_pSoundsPage;

@@ -5,6 +5,8 @@
 #include "korvsetfolder.h"
 #include "settingranges.h"
 
+#include <climits>
+
 namespace
 {
 const wchar_t kMainProgram[] = L"Korvane.exe";
@@ -15,31 +17,44 @@ TiXmlElement& TakeOrAddElement(TiXmlElement& parent, const char* name)
     TiXmlElement* child = parent.FirstChildElement(name);
     return child ? *child : AddElement(parent, name);
 }
+
+std::string Key(const TiXmlElement& element, const char* attribute)
+{
+    return std::string(element.Value()) + "/" + attribute;
+}
 }  // namespace
 
 void CKorvsetApp::ReadConfig(const std::wstring& path)
 {
+    m_readValues.clear();
     TiXmlDocument document;
     const TiXmlElement* settings = LoadSettingsElement(document, path);
     if (!settings)
         return;
     m_strSettingsElement = settings->Value();
 
+    // A value that the file holds is remembered as its page then shows it.
+    const auto read = [this](const TiXmlElement& element, const char* attribute, int& value,
+                             SettingRange range = {INT_MIN, INT_MAX}) {
+        value = range.Clamp(GetIntAttribute(element, attribute));
+        if (element.Attribute(attribute))
+            m_readValues[Key(element, attribute)] = value;
+    };
     if (const TiXmlElement* general = settings->FirstChildElement("General"))
     {
-        m_pGeneralPage->m_bAutoStart = GetIntAttribute(*general, "AutoStart");
-        m_pGeneralPage->m_bTrayIcon = GetIntAttribute(*general, "TrayIcon");
-        m_pGeneralPage->m_nTransparent = kTransparentRange.Clamp(GetIntAttribute(*general, "Transparent"));
+        read(*general, "AutoStart", m_pGeneralPage->m_bAutoStart);
+        read(*general, "TrayIcon", m_pGeneralPage->m_bTrayIcon);
+        read(*general, "Transparent", m_pGeneralPage->m_nTransparent, kTransparentRange);
     }
     if (const TiXmlElement* sounds = settings->FirstChildElement("Sounds"))
     {
-        m_pSoundsPage->m_bEnableSounds = GetIntAttribute(*sounds, "EnableSounds");
-        m_pSoundsPage->m_nSoundIndex = kSoundIndexRange.Clamp(GetIntAttribute(*sounds, "SoundIndex"));
+        read(*sounds, "EnableSounds", m_pSoundsPage->m_bEnableSounds);
+        read(*sounds, "SoundIndex", m_pSoundsPage->m_nSoundIndex, kSoundIndexRange);
     }
     if (const TiXmlElement* osk = settings->FirstChildElement("OSK"))
     {
-        m_pOSKPage->m_bDisplaySenseEdge = GetIntAttribute(*osk, "DisplaySenseEdge");
-        m_pOSKPage->m_nKeySize = kKeySizeRange.Clamp(GetIntAttribute(*osk, "KeySize"));
+        read(*osk, "DisplaySenseEdge", m_pOSKPage->m_bDisplaySenseEdge);
+        read(*osk, "KeySize", m_pOSKPage->m_nKeySize, kKeySizeRange);
     }
 }
 
@@ -58,21 +73,28 @@ void CKorvsetApp::WriteConfig(const std::wstring& path)
     const CString mainProgram = GetExeFolder() + kMainProgram;
     SetVersionAttribute(*settings, mainProgram);
 
+    // A value the user left as it was read keeps what the file holds now, if it holds one.
+    const auto write = [this](TiXmlElement& element, const char* attribute, int value) {
+        const auto read = m_readValues.find(Key(element, attribute));
+        if (read != m_readValues.end() && read->second == value && element.Attribute(attribute))
+            return false;
+        SetIntAttribute(element, attribute, value);
+        return true;
+    };
     TiXmlElement& general = TakeOrAddElement(*settings, "General");
     // The shortcut is the main program's; clearing it is the General page's job.
-    if (m_pGeneralPage->m_bAutoStart != 0)
+    if (write(general, "AutoStart", m_pGeneralPage->m_bAutoStart) && m_pGeneralPage->m_bAutoStart != 0)
         SetAutoStart(m_pGeneralPage->m_bAutoStart, mainProgram, kMainProgram);
-    SetIntAttribute(general, "AutoStart", m_pGeneralPage->m_bAutoStart);
-    SetIntAttribute(general, "TrayIcon", m_pGeneralPage->m_bTrayIcon);
-    SetIntAttribute(general, "Transparent", m_pGeneralPage->m_nTransparent);
+    write(general, "TrayIcon", m_pGeneralPage->m_bTrayIcon);
+    write(general, "Transparent", m_pGeneralPage->m_nTransparent);
 
     TiXmlElement& sounds = TakeOrAddElement(*settings, "Sounds");
-    SetIntAttribute(sounds, "EnableSounds", m_pSoundsPage->m_bEnableSounds);
-    SetIntAttribute(sounds, "SoundIndex", m_pSoundsPage->m_nSoundIndex);
+    write(sounds, "EnableSounds", m_pSoundsPage->m_bEnableSounds);
+    write(sounds, "SoundIndex", m_pSoundsPage->m_nSoundIndex);
 
     TiXmlElement& osk = TakeOrAddElement(*settings, "OSK");
-    SetIntAttribute(osk, "DisplaySenseEdge", m_pOSKPage->m_bDisplaySenseEdge);
-    SetIntAttribute(osk, "KeySize", m_pOSKPage->m_nKeySize);
+    write(osk, "DisplaySenseEdge", m_pOSKPage->m_bDisplaySenseEdge);
+    write(osk, "KeySize", m_pOSKPage->m_nKeySize);
 
     SaveConfigDocument(document, path);
 }

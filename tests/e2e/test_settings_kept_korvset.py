@@ -1,5 +1,7 @@
 """Korvset saves while Korvane runs: Korvane's save at its Exit keeps what Korvset saved (opacity,
-sounds) and its own values (theme, ring); its next start's options show Korvset's values."""
+sounds) and its own values (theme, ring); its next start's options show Korvset's values. Korvane
+saves while Korvset's sheet is open: Korvset's OK keeps Korvane's opacity and saves the sounds it
+changed."""
 
 import bench
 import korvset
@@ -34,12 +36,26 @@ with bench.Scenario("settings_kept_korvset") as scenario:
 
     korvane = desk.start("Korvane.exe")
     window = desk.wait_window(korvane, "Korvane")
+    settings = korvset.Sheet(desk, desk.start("Korvset.exe"))
     desk.post(window["hwnd"], bench.WM_COMMAND, settings_file.ID_OPTION)
     sheet = options.Preferences(desk, korvane)
     assert sheet.slider(1036) == 4, "opacity as Korvset saved it"
     sheet.show("Sounds")
     assert sheet.checked(1032), "sounds as Korvset saved them"
-    sheet.cancel()
+    sheet.show("General")
+    sheet.slider(1036, 6)
+    bench.wait_for(lambda: desk.text(sheet.control(1014)) == "60%", bench.PATIENCE, what="60% shown")
+    sheet.ok()
+    assert settings_file.values(config)["General"]["Transparent"] == "60"
+
+    settings.show("Sounds")
+    desk.click(settings.control(1032))
+    bench.wait_for(lambda: not settings.checked(1032), bench.PATIENCE, what="sounds off")
+    settings.close(options.IDOK)
+    kept = settings_file.values(config)
+    assert kept["General"]["Transparent"] == "60" and kept["Sounds"]["EnableSounds"] == "0", kept
+
     desk.send(window["hwnd"], bench.WM_COMMAND, settings_file.ID_EXIT)
     assert korvane.wait(bench.PATIENCE) == 0
-    assert settings_file.values(config)["General"]["Transparent"] == "40"
+    kept = settings_file.values(config)
+    assert kept["General"]["Transparent"] == "60" and kept["Sounds"]["EnableSounds"] == "0", kept

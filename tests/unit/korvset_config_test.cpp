@@ -107,6 +107,37 @@ TEST_F(KorvsetConfigTest, SaveToAMainProgramFileChangesOnlyTheEditedValues)
     EXPECT_EQ(Write(), expected);
 }
 
+// The main program saves the file while the sheet is open: what the user changed in the sheet is
+// saved, everything else keeps what the main program saved; where both changed a value, the
+// sheet's OK comes last and wins.
+TEST_F(KorvsetConfigTest, SaveKeepsWhatTheMainProgramSavedMeanwhile)
+{
+    Read(kMainProgramFile);
+    m_app.m_pSoundsPage->m_nSoundIndex = 5;
+    m_app.m_pOSKPage->m_nKeySize = 48;
+    std::string savedMeanwhile = kMainProgramFile;
+    const auto replace = [](std::string& text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace(savedMeanwhile, "AutoStart=\"1\" TrayIcon=\"0\" Transparent=\"70\"",
+            "AutoStart=\"0\" TrayIcon=\"0\" Transparent=\"30\"");
+    replace(savedMeanwhile, "KeySize=\"64\"", "KeySize=\"40\"");
+    WriteBytes(m_folder.Path(L"Config.xml"), savedMeanwhile);
+
+    std::string expected = savedMeanwhile;
+    replace(expected, "SoundIndex=\"2\"", "SoundIndex=\"5\"");
+    replace(expected, "KeySize=\"40\"", "KeySize=\"48\"");
+    EXPECT_EQ(Write(), expected);
+
+    // Replaced meanwhile by a file it cannot read, the file gets every value of the sheet.
+    WriteBytes(m_folder.Path(L"Config.xml"), "<KRV/>");
+    Apply(kPreset);
+    m_app.m_pSoundsPage->m_nSoundIndex = 2;  // as it was read
+    std::string whole = kNewDocument;
+    replace(whole, "SoundIndex=\"5\"", "SoundIndex=\"2\"");
+    EXPECT_EQ(Write(), whole);
+}
+
 TEST_F(KorvsetConfigTest, ReadCases)
 {
     struct Case { const char* what; const char* file; Edited values; const char* element; };
