@@ -128,6 +128,7 @@ TOOLS = pathlib.Path(os.environ.get("KORV_BENCH", TOP / "build" / "tree" / "benc
 
 # desktop_run's exit code when it could not start its program.
 LAUNCH_FAILED = 125
+LAUNCH_ATTEMPTS = 3
 
 
 class Failure(AssertionError):
@@ -209,23 +210,30 @@ class Program:
         self.name = name = pathlib.Path(exe).stem
         self._pid_file = scenario._unique(f"{name}.pid")
         self._output_path = scenario._unique(f"{name}.out")
-        self._output = open(self._output_path, "wb")
         command = subprocess.list2cmdline([windows_path(exe), *map(str, args)])
-        self._launcher = subprocess.Popen(
-            ["wine", str(TOOLS / "desktop_run.exe"), desktop.name, desktop.size,
-             windows_path(self._pid_file), command],
-            cwd=folder or scenario.folder, env=scenario.env, stdout=self._output, stderr=subprocess.STDOUT)
         scenario._programs.append(self)
-        try:
-            wait_for(lambda: self._pid_file.exists() or self._launcher.poll() is not None,
-                     PATIENCE, what=f"{name} to start")
-            if not self._pid_file.exists():
-                raise Failure(f"{name} did not start (launcher code {self._launcher.returncode})"
-                              f"{self._output_tail()}")
-            self.pid = int(self._pid_file.read_text())
-        except BaseException:
-            self.stop()
-            raise
+        for attempt in range(LAUNCH_ATTEMPTS):
+            self._output = open(self._output_path, "wb")
+            self._launcher = subprocess.Popen(
+                ["wine", str(TOOLS / "desktop_run.exe"), desktop.name, desktop.size,
+                 windows_path(self._pid_file), command],
+                cwd=folder or scenario.folder, env=scenario.env, stdout=self._output, stderr=subprocess.STDOUT)
+            try:
+                wait_for(lambda: self._pid_file.exists() or self._launcher.poll() is not None,
+                         PATIENCE, what=f"{name} to start")
+                if self._pid_file.exists():
+                    self.pid = int(self._pid_file.read_text())
+                    return
+                # Now and then, on a busy machine, Wine refuses to make the process (error 1359):
+                # the launcher's own failure, before anything was started, so it is tried again.
+                if self._launcher.returncode != LAUNCH_FAILED or attempt == LAUNCH_ATTEMPTS - 1:
+                    raise Failure(f"{name} did not start (launcher code {self._launcher.returncode})"
+                                  f"{self._output_tail()}")
+                print(f"{name} did not start{self._output_tail()}; started again", file=sys.stderr)
+                self._output.close()
+            except BaseException:
+                self.stop()
+                raise
 
     def running(self):
         return self._launcher.poll() is None
