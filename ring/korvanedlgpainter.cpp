@@ -87,12 +87,7 @@ void CKorvaneDlg::PaintLayered(int opacity)
 
 RingWindowScene CKorvaneDlg::SceneNow(int opacity, const SYSTEMTIME& localTime)
 {
-    const CKeyTable& table = *GetKeyTable();
-    RingWindowScene scene;
-    scene.width = table.m_nWindowWidth;
-    scene.height = table.m_nWindowHeight;
-    scene.centreX = static_cast<int>(table.m_fCenterX);
-    scene.centreY = static_cast<int>(table.m_fCenterY);
+    RingWindowScene scene = LaidOutScene(*GetKeyTable());
     scene.alpha = OpacityToAlpha(opacity);
     scene.bTurnedOn = g_bTurnedOn;
     scene.pCenterImage = m_pCenterImage.get();

@@ -1,5 +1,7 @@
 #include "ringwindowpainter.h"
 
+#include "keytable.h"
+
 namespace {
 
 // The centre picture's top-left corner on the window: its width's half up and left of the
@@ -11,6 +13,16 @@ POINT CentreCorner(const RingWindowScene& scene, Gdiplus::Image& picture)
 }
 
 }  // namespace
+
+RingWindowScene LaidOutScene(const CKeyTable& table)
+{
+    RingWindowScene scene;
+    scene.width = table.m_nWindowWidth;
+    scene.height = table.m_nWindowHeight;
+    scene.centreX = static_cast<int>(table.m_fCenterX);
+    scene.centreY = static_cast<int>(table.m_fCenterY);
+    return scene;
+}
 
 int CRingWindowPainter::Paint(HWND window, const CLayeredWindowHelperST& helper, const RingWindowScene& scene)
 {

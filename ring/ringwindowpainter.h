@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CKeyTable;
 class CLayeredWindowHelperST;
 
 // Diameter of the blue disc drawn in the centre while no centre picture is loaded.
@@ -37,6 +38,9 @@ struct RingWindowScene
 
     bool operator==(const RingWindowScene&) const = default;
 };
+
+// A scene of the window the key table lays out: its size and centre, the rest as a new scene has it.
+RingWindowScene LaidOutScene(const CKeyTable& table);
 
 // Keeps what the redraws of one window share: the off-screen surface (made anew only when the
 // window's size changes), the ring's drawing and the scene the window shows.

@@ -80,11 +80,7 @@ void MeasureRedraws()
     CLayeredWindowHelperST helper;
 
     CRingWindowPainter painter;
-    RingWindowScene scene;
-    scene.width = table.m_nWindowWidth;
-    scene.height = table.m_nWindowHeight;
-    scene.centreX = static_cast<int>(table.m_fCenterX);
-    scene.centreY = static_cast<int>(table.m_fCenterY);
+    RingWindowScene scene = LaidOutScene(table);
     scene.alpha = 254;
     RingWindowScene clock = scene;
     clock.pCenterImage = &face;

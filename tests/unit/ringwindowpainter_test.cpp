@@ -138,17 +138,6 @@ std::unique_ptr<Bitmap> Hand(int w, int h, ARGB colour)
     return hand;
 }
 
-RingWindowScene SceneOfTheTable()
-{
-    const CKeyTable& table = *GetKeyTable();
-    RingWindowScene scene;
-    scene.width = table.m_nWindowWidth;
-    scene.height = table.m_nWindowHeight;
-    scene.centreX = static_cast<int>(table.m_fCenterX);
-    scene.centreY = static_cast<int>(table.m_fCenterY);
-    return scene;
-}
-
 class RingWindowPainter : public ::testing::Test
 {
 protected:
@@ -176,7 +165,7 @@ protected:
 TEST_F(RingWindowPainter, PaintSizesTheWindowFromTheRingAndKeepsItsCorner)
 {
     auto centre = Picture(64, 64);
-    RingWindowScene scene = SceneOfTheTable();
+    RingWindowScene scene = LaidOutScene(table);
     scene.pCenterImage = centre.get();
     EXPECT_EQ(painter.Paint(window, helper, scene), 64);
     EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED);
@@ -202,7 +191,7 @@ TEST_F(RingWindowPainter, AWideCentrePictureIsPlacedByItsWidthAboveTheCentreRow)
 {
     CLayeredWindowHelperST recorder(ThisProgram());
     auto face = Picture(200, 100, 0xFFFFFFFF);
-    RingWindowScene scene = SceneOfTheTable();
+    RingWindowScene scene = LaidOutScene(table);
     scene.pCenterImage = face.get();
     ASSERT_EQ(painter.Paint(window, recorder, scene), 200);
     const Frame& held = g_heldFrames[window];
@@ -222,7 +211,7 @@ TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
 {
     auto face = Picture(232, 232), hand = Picture(17, 185), dot = Picture(17, 17), logo = Picture(64, 64);
     const ClockHands hands{hand.get(), hand.get(), hand.get(), dot.get(), face.get()};
-    RingWindowScene clock = SceneOfTheTable();
+    RingWindowScene clock = LaidOutScene(table);
     clock.pCenterImage = face.get();
     clock.bClock = true;
     clock.clock = hands;
@@ -237,7 +226,7 @@ TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
                 BuildRingSlots();
             }
             table.m_mapHover = {{i % 10, true}};
-            RingWindowScene ring = SceneOfTheTable();
+            RingWindowScene ring = LaidOutScene(table);
             ring.pCenterImage = logo.get();
             ring.ring = painter.Ring(static_cast<ULONGLONG>(i) * 1000);
             clock.width = ring.width;
@@ -272,7 +261,7 @@ struct WindowState
 
 RingWindowScene SceneOf(CRingWindowPainter& painter, const WindowState& state)
 {
-    RingWindowScene scene = SceneOfTheTable();
+    RingWindowScene scene = LaidOutScene(*GetKeyTable());
     scene.alpha = OpacityToAlpha(state.opacity);
     scene.bTurnedOn = state.turnedOn;
     scene.pCenterImage = state.centre;
