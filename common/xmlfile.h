@@ -6,7 +6,8 @@
 #include <tinyxml.h>
 
 // The deepest nesting either file format needs is three levels (root, group or settings element,
-// entry); a hand-edited file gets plenty of room beyond that.
+// entry), an update feed four (rss, channel, item, enclosure); a hand-edited file gets plenty of
+// room beyond that.
 inline constexpr int kMaxXmlNesting = 16;
 // Far beyond any real settings or key file.
 inline constexpr size_t kMaxXmlFileBytes = 4 * 1024 * 1024;

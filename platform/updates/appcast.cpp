@@ -1,5 +1,7 @@
 #include "appcast.h"
 
+#include "xmlfile.h"
+
 #include <tinyxml.h>
 
 #include <cctype>
@@ -33,11 +35,13 @@ std::string ItemPage(const TiXmlElement& item, const TiXmlElement& channel)
 
 AppcastReading ReadNewestItem(const std::string& feed, AppcastItem& newest)
 {
+    // A feed nested deeper than any appcast is refused before the parser, which recurses once per
+    // level, ever sees it.
     TiXmlDocument document;
-    document.Parse(feed.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const bool parsed = ParseXmlText(document, feed, TIXML_ENCODING_UTF8);
     const TiXmlElement* rss = document.RootElement();
     const TiXmlElement* channel = rss ? rss->FirstChildElement("channel") : nullptr;
-    if (document.Error() || !channel || std::string(rss->Value()) != "rss")
+    if (!parsed || !channel || std::string(rss->Value()) != "rss")
         return AppcastReading::notAnAppcast;
     bool found = false;
     for (const TiXmlElement* item = channel->FirstChildElement("item"); item; item = item->NextSiblingElement("item"))
@@ -73,14 +77,4 @@ int CompareVersions(const std::string& a, const std::string& b)
         right += *right == '.';
     }
     return 0;
-}
-
-bool IsSecureFeedUrl(const std::string& url)
-{
-    if (url.size() <= 8)
-        return false;
-    std::string scheme = url.substr(0, 8);
-    for (char& ch : scheme)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return scheme == "https://";
 }

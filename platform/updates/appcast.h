@@ -23,7 +23,3 @@ AppcastReading ReadNewestItem(const std::string& feed, AppcastItem& newest);
 // Compares dotted versions part by part as numbers ("1.10" > "1.9"); missing parts count as 0 and
 // a part's text after its digits is ignored. Negative, 0 or positive, as strcmp.
 int CompareVersions(const std::string& a, const std::string& b);
-
-// Only an https address is fetched: a plain feed could be changed on its way to announce a page
-// of anyone's choosing.
-bool IsSecureFeedUrl(const std::string& url);

@@ -2,13 +2,17 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kTimeoutMs = 15000;
+// One check may take this long from the request to the feed's last byte, whatever the server does.
+constexpr DWORD kDeadlineMs = 20000;
 constexpr size_t kMaxFeedBytes = 1 << 20;
 constexpr wchar_t kTitle[] = L"Software Update";
 
@@ -28,6 +32,53 @@ std::wstring Wide(const std::string& text)
     return wide;
 }
 
+// The parts of an absolute URL as WinHTTP reads it; false when it reads none.
+bool CrackUrl(const std::wstring& url, URL_COMPONENTSW& parts)
+{
+    parts = {};
+    parts.dwStructSize = sizeof(parts);
+    parts.dwSchemeLength = parts.dwHostNameLength = parts.dwUserNameLength = parts.dwPasswordLength =
+        parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
+    return WinHttpCrackUrl(url.c_str(), 0, 0, &parts);
+}
+
+// A request that is closed when the check's time is up: closing it ends a call that still waits
+// on a server which never answers or sends a byte now and then, as no timeout of WinHTTP's does.
+class TimedRequest
+{
+public:
+    TimedRequest(HINTERNET request, DWORD timeMs) : m_request(request)
+    {
+        if (m_request)
+            CreateTimerQueueTimer(&m_timer, nullptr, Expire, this, timeMs, 0, WT_EXECUTEONLYONCE);
+    }
+    ~TimedRequest()
+    {
+        // Waits for an Expire that has begun, so the request is closed once.
+        if (m_timer)
+            DeleteTimerQueueTimer(nullptr, m_timer, INVALID_HANDLE_VALUE);
+        if (m_request && !m_expired)
+            WinHttpCloseHandle(m_request);
+    }
+    TimedRequest(const TimedRequest&) = delete;
+    TimedRequest& operator=(const TimedRequest&) = delete;
+
+    HINTERNET Get() const { return m_request; }
+    bool Expired() const { return m_expired; }
+
+private:
+    static void CALLBACK Expire(void* self, BOOLEAN)
+    {
+        auto* request = static_cast<TimedRequest*>(self);
+        request->m_expired = true;
+        WinHttpCloseHandle(request->m_request);
+    }
+
+    const HINTERNET m_request;
+    HANDLE m_timer = nullptr;
+    std::atomic<bool> m_expired{false};
+};
+
 struct Response
 {
     DWORD error = 0;    // of the step that failed; 0 when the server answered
@@ -35,15 +86,13 @@ struct Response
     std::string body;
 };
 
-// The server's answer to a GET of url, an https address, over a secure connection. A body over
-// the limit is cut there, and so reads as no feed.
+// The server's answer to a GET of url, an https address, over a secure connection, within the
+// check's time. A body over the limit is cut there, and so reads as no feed.
 Response Fetch(HINTERNET session, const std::wstring& url)
 {
     Response response;
-    URL_COMPONENTSW parts{};
-    parts.dwStructSize = sizeof(parts);
-    parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-    if (!WinHttpCrackUrl(url.c_str(), 0, 0, &parts))
+    URL_COMPONENTSW parts;
+    if (!CrackUrl(url, parts))
     {
         response.error = GetLastError();
         return response;
@@ -52,26 +101,24 @@ Response Fetch(HINTERNET session, const std::wstring& url)
     const std::wstring path = std::wstring(parts.lpszUrlPath, parts.dwUrlPathLength) +
                               std::wstring(parts.lpszExtraInfo, parts.dwExtraInfoLength);
     const InternetHandle connection(WinHttpConnect(session, host.c_str(), parts.nPort, 0));
-    const InternetHandle request(connection ? WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr,
-                                                                 WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
-                                                                 WINHTTP_FLAG_SECURE)
-                                            : nullptr);
+    const TimedRequest request(connection ? WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr,
+                                                               WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+                                                               WINHTTP_FLAG_SECURE)
+                                          : nullptr,
+                               kDeadlineMs);
     DWORD size = sizeof(response.status);
-    if (!request || !WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
-        !WinHttpReceiveResponse(request.get(), nullptr) ||
-        !WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                             WINHTTP_HEADER_NAME_BY_INDEX, &response.status, &size, WINHTTP_NO_HEADER_INDEX))
-    {
-        response.error = GetLastError();
-        return response;
-    }
-    if (response.status != 200)
-        return response;
+    const bool answered =
+        request.Get() &&
+        WinHttpSendRequest(request.Get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) &&
+        WinHttpReceiveResponse(request.Get(), nullptr) &&
+        WinHttpQueryHeaders(request.Get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                            WINHTTP_HEADER_NAME_BY_INDEX, &response.status, &size, WINHTTP_NO_HEADER_INDEX);
+    response.error = answered ? 0 : GetLastError();
     char buffer[8192];
-    while (response.body.size() <= kMaxFeedBytes)
+    while (answered && response.status == 200 && response.body.size() <= kMaxFeedBytes && !request.Expired())
     {
         DWORD read = 0;
-        if (!WinHttpReadData(request.get(), buffer, sizeof(buffer), &read))
+        if (!WinHttpReadData(request.Get(), buffer, sizeof(buffer), &read))
         {
             response.error = GetLastError();
             break;
@@ -80,21 +127,52 @@ Response Fetch(HINTERNET session, const std::wstring& url)
             break;
         response.body.append(buffer, read);
     }
+    if (request.Expired())
+        response.error = ERROR_WINHTTP_TIMEOUT;
     return response;
 }
 
 std::wstring HostOf(const std::string& url)
 {
-    URL_COMPONENTSW parts{};
-    parts.dwStructSize = sizeof(parts);
-    parts.dwHostNameLength = static_cast<DWORD>(-1);
-    const std::wstring wide = Wide(url);
-    if (!WinHttpCrackUrl(wide.c_str(), 0, 0, &parts) || !parts.lpszHostName)
+    URL_COMPONENTSW parts;
+    if (!CrackUrl(Wide(url), parts) || !parts.lpszHostName)
         return L"";
     return std::wstring(parts.lpszHostName, parts.dwHostNameLength);
 }
 
+// A message box of the checker. Topmost: the program asking may itself be a topmost window.
+int Message(const std::wstring& text, UINT type)
+{
+    return MessageBoxW(nullptr, text.c_str(), kTitle, type | MB_SETFOREGROUND | MB_TOPMOST);
+}
+
+// Runs show, which shows a message of the checker. The message takes the foreground; the window
+// that had it gets it back afterwards, so that the keys of an on-screen keyboard reach that program
+// again.
+void KeepingTheForeground(const std::function<void()>& show)
+{
+    const HWND previous = GetForegroundWindow();
+    show();
+    if (previous && IsWindow(previous) && GetForegroundWindow() != previous)
+        SetForegroundWindow(previous);
+}
+
 }  // namespace
+
+bool IsHttpsAddress(const std::string& url)
+{
+    // Only the characters a URL is written in: no blank, quote, backslash or control character that
+    // the shell or a browser's command line could read otherwise than WinHTTP does.
+    constexpr char kUrlSigns[] = "-._~:/?#[]@!$&'()*+,;=%";
+    const auto urlCharacter = [&](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               (c && std::strchr(kUrlSigns, c));
+    };
+    URL_COMPONENTSW parts;
+    return !url.empty() && std::all_of(url.begin(), url.end(), urlCharacter) && CrackUrl(Wide(url), parts) &&
+           parts.nScheme == INTERNET_SCHEME_HTTPS && parts.dwHostNameLength > 0 && parts.dwUserNameLength == 0 &&
+           parts.dwPasswordLength == 0;
+}
 
 UpdateAnswer AnswerFromFeed(const std::string& feed, const std::string& runningVersion)
 {
@@ -203,30 +281,24 @@ std::string RunningProgramVersion()
 
 void ShowUpdateAnswer(const UpdateAnswer& answer)
 {
-    // Topmost: the program asking may itself be a topmost window.
-    constexpr UINT kStyle = MB_SETFOREGROUND | MB_TOPMOST;
     switch (answer.outcome)
     {
     case UpdateAnswer::upToDate:
-        MessageBoxW(nullptr, (L"You have the newest version (" + Wide(answer.runningVersion) + L").").c_str(), kTitle,
-                    MB_OK | MB_ICONINFORMATION | kStyle);
+        Message(L"You have the newest version (" + Wide(answer.runningVersion) + L").", MB_OK | MB_ICONINFORMATION);
         break;
     case UpdateAnswer::newerVersion:
     {
-        std::wstring text = L"Version " + Wide(answer.newest.version) + L" is available; you have " +
-                            Wide(answer.runningVersion) + L".";
-        if (answer.newest.page.empty())
-        {
-            MessageBoxW(nullptr, text.c_str(), kTitle, MB_OK | MB_ICONINFORMATION | kStyle);
-            break;
-        }
-        text += L"\n\nOpen its page in your browser?";
-        if (MessageBoxW(nullptr, text.c_str(), kTitle, MB_YESNO | MB_ICONINFORMATION | kStyle) == IDYES)
+        const std::wstring text = L"Version " + Wide(answer.newest.version) + L" is available; you have " +
+                                  Wide(answer.runningVersion) + L".";
+        // The shell would run a program, a script or a file the feed names; only a web page opens.
+        if (!IsHttpsAddress(answer.newest.page))
+            Message(text, MB_OK | MB_ICONINFORMATION);
+        else if (Message(text + L"\n\nOpen its page in your browser?", MB_YESNO | MB_ICONINFORMATION) == IDYES)
             ShellExecuteW(nullptr, L"open", Wide(answer.newest.page).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         break;
     }
     default:
-        MessageBoxW(nullptr, UpdateFailureText(answer).c_str(), kTitle, MB_OK | MB_ICONWARNING | kStyle);
+        Message(UpdateFailureText(answer), MB_OK | MB_ICONWARNING);
         break;
     }
 }
@@ -243,7 +315,7 @@ void CUpdateChecker::Init()
     if (const HINTERNET session = WinHttpOpen(L"WinSparkle", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
                                               WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0))
     {
-        WinHttpSetTimeouts(session, kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
+        WinHttpSetTimeouts(session, kDeadlineMs, kDeadlineMs, kDeadlineMs, kDeadlineMs);
         m_session = std::make_shared<SharedSession>(session);
     }
 }
@@ -260,7 +332,7 @@ UpdateAnswer CheckFeed(const std::string& url, HINTERNET session)
 {
     UpdateAnswer answer;
     answer.runningVersion = RunningProgramVersion();
-    if (!IsSecureFeedUrl(url))
+    if (!IsHttpsAddress(url))
         answer.outcome = UpdateAnswer::insecure;
     else if (session)
     {
@@ -279,22 +351,20 @@ UpdateAnswer CheckFeed(const std::string& url, HINTERNET session)
 
 void CUpdateChecker::CheckWithUi()
 {
+    // The network and the messages stay off the caller's thread, which keeps drawing.
     if (g_checking.exchange(true))
+    {
+        std::thread([] {
+            KeepingTheForeground([] { Message(L"A check for updates is already running.", MB_OK | MB_ICONINFORMATION); });
+        }).detach();
         return;
-    // The network and the message box stay off the caller's thread, which keeps drawing.
+    }
     std::thread([url = m_appcastUrl, shared = m_session]() mutable {
         const UpdateAnswer answer = CheckFeed(url, shared ? shared->handle : nullptr);
         const bool cleanedUp = shared && shared->cleanedUp;
         shared.reset();
         if (!cleanedUp)
-        {
-            // The answer takes the foreground; the window that had it gets it back afterwards, so
-            // that the keys of an on-screen keyboard reach that program again.
-            const HWND previous = GetForegroundWindow();
-            ShowUpdateAnswer(answer);
-            if (previous && IsWindow(previous) && GetForegroundWindow() != previous)
-                SetForegroundWindow(previous);
-        }
+            KeepingTheForeground([&answer] { ShowUpdateAnswer(answer); });
         g_checking = false;
     }).detach();
 }

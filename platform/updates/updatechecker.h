@@ -36,6 +36,10 @@ struct UpdateAnswer
     DWORD status = 0;     // serverStatus: the HTTP status; a failed request: its error code
 };
 
+// Whether url is an absolute https address of a named server, without a user name or password, as
+// WinHTTP reads it: the only kind of address that is fetched or handed to the shell. A plain
+// address could be changed on its way; anything else the shell opens may run a program.
+bool IsHttpsAddress(const std::string& url);
 // What a fetched feed says to a program of this version.
 UpdateAnswer AnswerFromFeed(const std::string& feed, const std::string& runningVersion);
 // What the server's answer says: its status first, then its body as a feed.
@@ -47,9 +51,10 @@ std::wstring UpdateFailureText(const UpdateAnswer& answer);
 // The running program's file version, "a.b.c.d"; empty without a version resource.
 std::string RunningProgramVersion();
 // Fetches the feed at url through the session and answers; blocks for as long as the network
-// takes (bounded timeouts). Only an https address is fetched.
+// takes, 20 seconds at most. Only an https address is fetched.
 UpdateAnswer CheckFeed(const std::string& url, HINTERNET session);
-// The message box of an answer; Yes on a newer version opens its page.
+// The message box of an answer; Yes on a newer version opens its page, offered only when it is an
+// https address.
 void ShowUpdateAnswer(const UpdateAnswer& answer);
 
 class CUpdateChecker
@@ -62,8 +67,8 @@ public:
     // until its request is over (it can take the network's timeouts) and then shows no answer:
     // cleanup never waits for the network or for a message box.
     void Cleanup();
-    // Starts a check on a thread of its own, which shows the answer; a check already running
-    // makes this do nothing.
+    // Starts a check on a thread of its own, which shows the answer; while a check runs, a message
+    // says so instead.
     void CheckWithUi();
 
     const std::string& AppcastUrl() const { return m_appcastUrl; }

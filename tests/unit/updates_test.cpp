@@ -94,7 +94,7 @@ TEST(CUpdateChecker, CleanupDuringACheckLeavesItsSessionOpenUntilItEnds)
     EXPECT_EQ(checker.Session(), nullptr);
     const auto open = [session] {
         DWORD timeout = 0, size = sizeof(timeout);
-        return WinHttpQueryOption(session, WINHTTP_OPTION_CONNECT_TIMEOUT, &timeout, &size) && timeout == 15000;
+        return WinHttpQueryOption(session, WINHTTP_OPTION_CONNECT_TIMEOUT, &timeout, &size) && timeout == 20000;
     };
     EXPECT_TRUE(open()) << "the running check's session was closed under it";
 
@@ -120,6 +120,17 @@ std::string Feed(const std::string& items)
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
            "<channel><title>Korvane</title><link>https://korvane.invalid/</link>" + items + "</channel></rss>";
+}
+
+// Elements nested depth deep: far deeper than a feed needs, deep enough to end a thread's stack.
+std::string Nested(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<d>";
+    for (int i = 0; i < depth; ++i)
+        text += "</d>";
+    return text;
 }
 
 }  // namespace
@@ -164,7 +175,8 @@ TEST(Appcast, TheNewestItemIsTheHighestVersionWithItsPage)
     EXPECT_EQ(newest.page, "https://korvane.invalid/") << "without a page of its own, the channel's";
 
     for (const std::string& noFeed : {std::string(""), std::string("<html><body>Not found</body></html>"),
-                                      Feed("<item><title>cut off"), std::string("<rss version=\"2.0\"></rss>")})
+                                      Feed("<item><title>cut off"), std::string("<rss version=\"2.0\"></rss>"),
+                                      Feed("<item><enclosure sparkle:version=\"9.0\"/>" + Nested(10000) + "</item>")})
         EXPECT_EQ(ReadNewestItem(noFeed, newest), AppcastReading::notAnAppcast) << noFeed;
     for (const std::string& noRelease : {Feed(""), Feed("<item><title>unversioned</title></item>"),
                                          Feed("<item><enclosure sparkle:version=\"latest\"/></item>")})
@@ -185,13 +197,50 @@ TEST(Appcast, AnswersCompareTheFeedWithTheRunningVersion)
     EXPECT_EQ(newer.runningVersion, "1.0.0.0");
 }
 
-TEST(Appcast, OnlyHttpsFeedsAreFetched)
+// The one rule for the feed's address and for every page the feed names: the shell runs what a
+// path, a file: URL or another scheme names, and a plain address could be changed on its way.
+TEST(UpdateAddress, OnlyAbsoluteHttpsAddressesAreFetchedOrOpened)
 {
-    for (const char* url : {"https://korvane.invalid/files/krvupdate.xml", "HTTPS://korvane.invalid/feed.xml"})
-        EXPECT_TRUE(IsSecureFeedUrl(url)) << url;
-    for (const char* url : {"http://korvane.invalid/files/krvupdate.xml", "file:///C:/feed.xml", "ftp://korvane.invalid/f",
-                            "https://", "korvane.invalid/feed.xml", ""})
-        EXPECT_FALSE(IsSecureFeedUrl(url)) << url;
+    struct Case
+    {
+        const char* url;
+        bool https;
+    } cases[] = {
+        {"https://korvane.invalid/files/krvupdate.xml", true},
+        {"https://korvane.invalid", true},
+        {"https://127.0.0.1:8443/notes/9.0?lang=en#top", true},
+        {"HTTPS://korvane.invalid/9.0", true},                 // a scheme is read in any case
+        {"https://korvane.invalid/9.0/@latest", true},         // '@' in the path names no user
+        {"https://korvane.invalid/a%20b", true},               // an encoded blank is a URL's own
+        {"http://korvane.invalid/9.0", false},
+        {"ftp://korvane.invalid/9.0", false},
+        {"file:///C:/Korvane/setup.exe", false},
+        {"file://server/share/setup.exe", false},
+        {"C:\\Korvane\\setup.exe", false},
+        {"\\\\server\\share\\setup.exe", false},
+        {"setup.bat", false},                                  // relative: the shell would look it up
+        {"/files/9.0", false},
+        {"//korvane.invalid/9.0", false},                      // no scheme of its own
+        {"https:korvane.invalid/9.0", false},                  // no server part
+        {"https:///setup.exe", false},                         // an empty server name
+        {"https://", false},
+        {"https:\\\\korvane.invalid\\9.0", false},
+        {"https://korvane.invalid\\..\\setup.exe", false},
+        {"javascript:alert(1)", false},
+        {"mailto:support@korvane.invalid", false},
+        {"shell:startup", false},
+        {" https://korvane.invalid/9.0", false},               // blanks the shell would read otherwise
+        {"https://korvane.invalid/9.0 setup.exe", false},
+        {"https://korvane.invalid/9.0\t", false},
+        {"https://korvane.invalid/\"--x", false},              // would end a browser command's quotes
+        {"https://user:secret@korvane.invalid/9.0", false},    // a user part hides the real server
+        {"https://korvane.invalid@evil.invalid/9.0", false},
+        {"https://korvane.invalid/\xC3\xA9", false},           // a URL writes other letters encoded
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsHttpsAddress(c.url), c.https) << c.url;
+    EXPECT_FALSE(IsHttpsAddress(std::string("https://korvane.invalid/9.0\0.exe", 32)));
 
     CUpdateChecker checker;
     checker.Init();
