@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -13,6 +15,9 @@ namespace {
 
 // One check may take this long from the request to the feed's last byte, whatever the server does.
 constexpr DWORD kDeadlineMs = 20000;
+// The user has the answer by then, even from a server that sends its status line or headers a byte
+// now and then, which holds a single call of WinHTTP's.
+constexpr std::chrono::milliseconds kAnswerWithin(kDeadlineMs + 2000);
 constexpr size_t kMaxFeedBytes = 1 << 20;
 constexpr wchar_t kTitle[] = L"Software Update";
 
@@ -42,41 +47,30 @@ bool CrackUrl(const std::wstring& url, URL_COMPONENTSW& parts)
     return WinHttpCrackUrl(url.c_str(), 0, 0, &parts);
 }
 
-// A request that is closed when the check's time is up: closing it ends a call that still waits
-// on a server which never answers or sends a byte now and then, as no timeout of WinHTTP's does.
-class TimedRequest
+// The time a check has left. WinHTTP's own timeouts count for one call each: a server that sends
+// a byte now and then would hold every call, so each gets only what is left.
+class Deadline
 {
 public:
-    TimedRequest(HINTERNET request, DWORD timeMs) : m_request(request)
-    {
-        if (m_request)
-            CreateTimerQueueTimer(&m_timer, nullptr, Expire, this, timeMs, 0, WT_EXECUTEONLYONCE);
-    }
-    ~TimedRequest()
-    {
-        // Waits for an Expire that has begun, so the request is closed once.
-        if (m_timer)
-            DeleteTimerQueueTimer(nullptr, m_timer, INVALID_HANDLE_VALUE);
-        if (m_request && !m_expired)
-            WinHttpCloseHandle(m_request);
-    }
-    TimedRequest(const TimedRequest&) = delete;
-    TimedRequest& operator=(const TimedRequest&) = delete;
+    explicit Deadline(DWORD timeMs) : m_end(GetTickCount64() + timeMs) {}
 
-    HINTERNET Get() const { return m_request; }
-    bool Expired() const { return m_expired; }
+    // Sets the request's timeouts for its next call to the time left; false (a timeout) when it is up.
+    bool LimitNextCall(HINTERNET request) const
+    {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= m_end)
+        {
+            SetLastError(ERROR_WINHTTP_TIMEOUT);
+            return false;
+        }
+        const int left = static_cast<int>(m_end - now);
+        DWORD response = left;
+        return WinHttpSetTimeouts(request, left, left, left, left) &&
+               WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &response, sizeof(response));
+    }
 
 private:
-    static void CALLBACK Expire(void* self, BOOLEAN)
-    {
-        auto* request = static_cast<TimedRequest*>(self);
-        request->m_expired = true;
-        WinHttpCloseHandle(request->m_request);
-    }
-
-    const HINTERNET m_request;
-    HANDLE m_timer = nullptr;
-    std::atomic<bool> m_expired{false};
+    const ULONGLONG m_end;
 };
 
 struct Response
@@ -100,25 +94,31 @@ Response Fetch(HINTERNET session, const std::wstring& url)
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
     const std::wstring path = std::wstring(parts.lpszUrlPath, parts.dwUrlPathLength) +
                               std::wstring(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+    const Deadline deadline(kDeadlineMs);
     const InternetHandle connection(WinHttpConnect(session, host.c_str(), parts.nPort, 0));
-    const TimedRequest request(connection ? WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr,
-                                                               WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
-                                                               WINHTTP_FLAG_SECURE)
-                                          : nullptr,
-                               kDeadlineMs);
+    const InternetHandle request(connection ? WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr,
+                                                                 WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+                                                                 WINHTTP_FLAG_SECURE)
+                                            : nullptr);
     DWORD size = sizeof(response.status);
-    const bool answered =
-        request.Get() &&
-        WinHttpSendRequest(request.Get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) &&
-        WinHttpReceiveResponse(request.Get(), nullptr) &&
-        WinHttpQueryHeaders(request.Get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                            WINHTTP_HEADER_NAME_BY_INDEX, &response.status, &size, WINHTTP_NO_HEADER_INDEX);
-    response.error = answered ? 0 : GetLastError();
-    char buffer[8192];
-    while (answered && response.status == 200 && response.body.size() <= kMaxFeedBytes && !request.Expired())
+    if (!request || !deadline.LimitNextCall(request.get()) ||
+        !WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+        !deadline.LimitNextCall(request.get()) || !WinHttpReceiveResponse(request.get(), nullptr) ||
+        !WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                             WINHTTP_HEADER_NAME_BY_INDEX, &response.status, &size, WINHTTP_NO_HEADER_INDEX))
     {
-        DWORD read = 0;
-        if (!WinHttpReadData(request.Get(), buffer, sizeof(buffer), &read))
+        response.error = GetLastError();
+        return response;
+    }
+    if (response.status != 200)
+        return response;
+    char buffer[8192];
+    while (response.body.size() <= kMaxFeedBytes)
+    {
+        // Only what has come: a read for more would wait for it within one call.
+        DWORD available = 0, read = 0;
+        if (!deadline.LimitNextCall(request.get()) || !WinHttpQueryDataAvailable(request.get(), &available) ||
+            !WinHttpReadData(request.get(), buffer, std::min<DWORD>(available, sizeof(buffer)), &read))
         {
             response.error = GetLastError();
             break;
@@ -127,15 +127,14 @@ Response Fetch(HINTERNET session, const std::wstring& url)
             break;
         response.body.append(buffer, read);
     }
-    if (request.Expired())
-        response.error = ERROR_WINHTTP_TIMEOUT;
     return response;
 }
 
 std::wstring HostOf(const std::string& url)
 {
+    const std::wstring wide = Wide(url);
     URL_COMPONENTSW parts;
-    if (!CrackUrl(Wide(url), parts) || !parts.lpszHostName)
+    if (!CrackUrl(wide, parts) || !parts.lpszHostName)
         return L"";
     return std::wstring(parts.lpszHostName, parts.dwHostNameLength);
 }
@@ -215,6 +214,7 @@ UpdateAnswer::Outcome OutcomeOfRequestError(DWORD error)
     case ERROR_WINHTTP_CONNECTION_ERROR:
         return UpdateAnswer::noConnection;
     case ERROR_WINHTTP_TIMEOUT:
+    case WSAETIMEDOUT:  // Wine's, for a read that ran out of time
         return UpdateAnswer::timedOut;
     case ERROR_WINHTTP_SECURE_FAILURE:
     case ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
@@ -360,11 +360,26 @@ void CUpdateChecker::CheckWithUi()
         return;
     }
     std::thread([url = m_appcastUrl, shared = m_session]() mutable {
-        const UpdateAnswer answer = CheckFeed(url, shared ? shared->handle : nullptr);
+        // The fetch has a thread of its own, which holds the session until its request is over,
+        // also when that is after the answer.
+        auto fetched = std::make_shared<std::promise<UpdateAnswer>>();
+        std::future<UpdateAnswer> fetching = fetched->get_future();
+        std::thread([url, shared, fetched] { fetched->set_value(CheckFeed(url, shared ? shared->handle : nullptr)); })
+            .detach();
+        UpdateAnswer answer;
+        if (fetching.wait_for(kAnswerWithin) == std::future_status::ready)
+            answer = fetching.get();
+        else
+        {
+            answer.outcome = UpdateAnswer::timedOut;
+            answer.runningVersion = RunningProgramVersion();
+            answer.host = HostOf(url);
+        }
         const bool cleanedUp = shared && shared->cleanedUp;
         shared.reset();
+        // The check is over: the next one may start while its answer is still shown.
+        g_checking = false;
         if (!cleanedUp)
             KeepingTheForeground([&answer] { ShowUpdateAnswer(answer); });
-        g_checking = false;
     }).detach();
 }

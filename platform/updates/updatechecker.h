@@ -67,8 +67,8 @@ public:
     // until its request is over (it can take the network's timeouts) and then shows no answer:
     // cleanup never waits for the network or for a message box.
     void Cleanup();
-    // Starts a check on a thread of its own, which shows the answer; while a check runs, a message
-    // says so instead.
+    // Starts a check on a thread of its own, which shows the answer; while another check waits for
+    // its server, a message says so instead.
     void CheckWithUi();
 
     const std::string& AppcastUrl() const { return m_appcastUrl; }

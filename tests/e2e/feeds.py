@@ -4,14 +4,47 @@ its own that the Wine prefix trusts from trust() until the server ends.
     with feeds.FeedServer(scenario, {"/feed.xml": (200, text)}) as server:
         server.url("/feed.xml")        # https://127.0.0.1:<port>/feed.xml
         server.trust()
+
+A route is a status and a body, or a Stall: a server that takes the request and never ends its answer.
 """
 
 import http.server
+import socket
 import ssl
 import subprocess
 import threading
+import time
 
 import bench
+
+
+class Stall:
+    """An answer that never ends: head at once, then drip one byte a second (nothing more when drip
+    is empty) until the client lets go. came and left say when the request came and when the
+    client let go (time.monotonic); a stall gives up after two minutes."""
+
+    def __init__(self, head=b"", drip=b""):
+        self._head, self._drip = head, drip
+        self.came = self.left = None
+
+    def __call__(self, handler):
+        self.came = time.monotonic()
+        connection = handler.connection
+        connection.settimeout(1)
+        try:
+            connection.sendall(self._head)
+            for second in range(120):
+                if second < len(self._drip):
+                    connection.sendall(self._drip[second:second + 1])
+                try:
+                    if not connection.recv(1):
+                        break
+                except socket.timeout:
+                    pass
+        except OSError:
+            pass
+        self.left = time.monotonic()
+        handler.close_connection = True
 
 
 class FeedServer:
@@ -34,7 +67,10 @@ class FeedServer:
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
-                status, body = routes.get(self.path, (404, "<html><body>Not found</body></html>"))
+                route = routes.get(self.path, (404, "<html><body>Not found</body></html>"))
+                if isinstance(route, Stall):
+                    return route(self)
+                status, body = route
                 data = body.encode()
                 self.send_response(status)
                 self.send_header("Content-Type", "application/xml")

@@ -120,20 +120,19 @@ def shows_picture(screen, rect, picture):
 
 
 class LinkRecorder:
-    """Points the https and mailto schemes of the Wine prefix at a stand-in program for as long as
-    it lives, so that links the shell opens are written to a file instead of starting a browser
-    or a mail program; the schemes' own commands come back afterwards."""
+    """Points the https and mailto schemes (or the ones given) of the Wine prefix at a stand-in
+    program for as long as it lives, so that links the shell opens are written to a file instead of
+    starting a browser or a mail program; the schemes' own commands come back afterwards."""
 
-    SCHEMES = ("https", "mailto")
-
-    def __init__(self, scenario):
+    def __init__(self, scenario, schemes=("https", "mailto")):
         self.log = scenario.work / "links.log"
+        self._schemes = schemes
         self._saved = {}
 
     def __enter__(self):
         recorder = bench.windows_path(bench.TOOLS / "link_recorder.exe")
         command = f'"{recorder}" "{bench.windows_path(self.log)}" "%1"'
-        for scheme in self.SCHEMES:
+        for scheme in self._schemes:
             self._saved[scheme] = self._command(scheme)
             self._set(scheme, command)
         return self

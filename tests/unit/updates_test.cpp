@@ -273,6 +273,7 @@ TEST(UpdateAnswer, RequestErrorsNameTheirCause)
         {ERROR_WINHTTP_CANNOT_CONNECT, UpdateAnswer::noConnection},
         {ERROR_WINHTTP_CONNECTION_ERROR, UpdateAnswer::noConnection},
         {ERROR_WINHTTP_TIMEOUT, UpdateAnswer::timedOut},
+        {WSAETIMEDOUT, UpdateAnswer::timedOut},
         {ERROR_WINHTTP_SECURE_FAILURE, UpdateAnswer::secureFailure},
         {ERROR_WINHTTP_SECURE_INVALID_CA, UpdateAnswer::secureFailure},
         {ERROR_NOT_ENOUGH_MEMORY, UpdateAnswer::requestFailed},
