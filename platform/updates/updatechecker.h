@@ -51,7 +51,9 @@ std::wstring UpdateFailureText(const UpdateAnswer& answer);
 // The running program's file version, "a.b.c.d"; empty without a version resource.
 std::string RunningProgramVersion();
 // Fetches the feed at url through the session and answers; blocks for as long as the network
-// takes, 20 seconds at most. Only an https address is fetched.
+// takes: 20 seconds at most from the request on, except for a server that sends its status line or
+// headers a byte at a time, which holds WinHTTP's call that reads them. Only an https address is
+// fetched.
 UpdateAnswer CheckFeed(const std::string& url, HINTERNET session);
 // The message box of an answer; Yes on a newer version opens its page, offered only when it is an
 // https address.
