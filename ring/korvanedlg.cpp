@@ -90,9 +90,9 @@ BOOL CKorvaneDlg::OnInitDialog()
     // A first start has no settings file: the options write one, which is then read back.
     if (!PathEntryExists(SettingsFilePath()))
         ShowOptions();
-    // A file that cannot be read gives the values a first start saves, so the ring is always there.
+    // A file that cannot be read gives the values of a first start, so the ring is always there.
     if (!ReadConfig(SettingsFilePath().str(), *this))
-        ReadSettingsInForce(*this);
+        ReadFirstStartSettings(*this);
 
     // Without a key file the built-in keys stay.
     if (PathEntryExists(KeyFilePath()))
