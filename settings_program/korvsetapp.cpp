@@ -15,7 +15,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The system's words for an error code, on one line.
+// The system's words for an error code, on one line. Wine has none for a read-only file, which the
+// save reports itself.
 CString SystemMessage(DWORD error)
 {
     wchar_t* text = nullptr;
@@ -25,7 +26,9 @@ CString SystemMessage(DWORD error)
     CString message = length ? CString(text) : CString();
     LocalFree(text);
     message.Trim();
-    if (message.IsEmpty())
+    if (message.IsEmpty() && error == ERROR_FILE_READ_ONLY)
+        message = L"The file is read-only.";
+    else if (message.IsEmpty())
         message.Format(L"Error %lu.", error);
     return message;
 }
