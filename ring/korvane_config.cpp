@@ -232,9 +232,11 @@ bool ReadConfig(const std::wstring& path, CKorvaneSettings& window)
     return true;
 }
 
-void ReadFirstStartSettings(CKorvaneSettings& window)
+void ReadSettingsInForce(CKorvaneSettings& window)
 {
-    ReadSettings(TiXmlElement(window.m_strSettingsElement), window);
+    TiXmlElement settings(window.m_strSettingsElement);
+    AddSettingsElements(settings, window);
+    ReadSettings(settings, window);
 }
 
 void WriteConfig(CKorvaneSettings& window, const std::wstring& path)

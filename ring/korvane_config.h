@@ -43,10 +43,11 @@ public:
 // clock images.
 bool ReadConfig(const std::wstring& path, CKorvaneSettings& window);
 
-// Reads a settings element without values: the first start's, with start with Windows off. What a
-// start uses when the settings file cannot be read, so that the ring has its size and the clock
-// its pictures; a save that can read the file again then keeps every value Korvane left as it is.
-void ReadFirstStartSettings(CKorvaneSettings& window);
+// Takes the settings the pages and globals hold now as if they had been saved and read back, as a
+// first start does: what a start uses when the settings file cannot be read, so that the ring has
+// its size and the clock its pictures. A save that can read the file again then keeps every value
+// Korvane left as it is.
+void ReadSettingsInForce(CKorvaneSettings& window);
 
 // Writes every setting into a new file at path, replacing the old one only once the new one is
 // complete, and refreshes the Startup shortcut while AutoStart is on. A value Korvane has not

@@ -91,7 +91,8 @@ bool CTreePropSheet::Apply(const CPropertyPage* page) const
 {
     // The system asks every page that has a window, in their order, and stops at the first one
     // that refuses; the pages have all taken their values before the first is asked.
-    const auto first = std::find_if(m_pages.begin(), m_pages.end(), [](const CPropertyPage* p) { return p->m_hWnd; });
+    const auto first =
+        std::find_if(m_pages.begin(), m_pages.end(), [](const CPropertyPage* p) { return p->m_hWnd != nullptr; });
     return first == m_pages.end() || *first != page || !m_fnApply || m_fnApply();
 }
 

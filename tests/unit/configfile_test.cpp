@@ -116,8 +116,8 @@ TEST(ConfigLoad, TellsTheStatesOfTheFileApart)
             WriteBytes(path, c.file);
         else if (c.state == SettingsFileState::Unreadable)
             WriteBytes(path, "<KRV><Config/></KRV>" + std::string(kMaxXmlFileBytes, ' '));
-        const HANDLE holder =
-            c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr) : INVALID_HANDLE_VALUE;
+        const HANDLE holder = c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                                     : INVALID_HANDLE_VALUE;
         TiXmlDocument document;
         const SettingsFile file = LoadSettingsFile(document, path);
         if (holder != INVALID_HANDLE_VALUE)
@@ -149,8 +149,8 @@ TEST(ConfigSave, LeavesHeldAndReadOnlyFilesAsTheyAre)
         if (!c.held)
             ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
         const DWORD attributes = GetFileAttributesW(path.c_str());
-        const HANDLE holder =
-            c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr) : INVALID_HANDLE_VALUE;
+        const HANDLE holder = c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                                     : INVALID_HANDLE_VALUE;
         TiXmlDocument document;
         AddElement(StartConfigDocument(document, "Config"), "General").SetAttribute("Transparent", 100);
 

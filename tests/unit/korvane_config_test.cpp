@@ -724,7 +724,7 @@ TEST_F(ConfigFileTest, UnreadableFileGivesTheFirstStartValuesAndIsKept)
         WriteBytes(ConfigPath(), files[i]);
 
         ASSERT_FALSE(ReadConfig(ConfigPath(), settings));
-        ReadFirstStartSettings(settings);
+        ReadSettingsInForce(settings);
         EXPECT_EQ(table.m_fKeySize, 48.0f);
         EXPECT_EQ(table.m_fLayoutStartAngle, -90.0f);
         EXPECT_EQ(g_nEdgeCount, 12);
@@ -753,9 +753,13 @@ TEST_F(ConfigFileTest, HeldFileIsLeftUntilItCanBeReadAgain)
     const HANDLE holder = CreateFileW(ConfigPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
+    // A new start: the globals as the program loads them, the pages with their defaults.
+    g_nTransparent = 100;
+    g_nSoundIndex = 0;
     CountingSettings settings;
     ASSERT_FALSE(ReadConfig(ConfigPath(), settings));
-    ReadFirstStartSettings(settings);
+    settings.m_pGeneralPage->m_bAutoStart = 0;  // as the start has it after a read that failed
+    ReadSettingsInForce(settings);
     EXPECT_EQ(Capture(settings), FirstStart());
     EXPECT_EQ(GetKeyTable()->m_nWindowWidth, 360);
     g_nSoundIndex = 9;

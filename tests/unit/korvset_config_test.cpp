@@ -234,8 +234,8 @@ TEST_F(KorvsetConfigTest, HeldOrReadOnlyFileIsNotSavedOver)
         WriteBytes(path, kMainProgramFile);
         if (!c.held)
             ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-        const HANDLE holder =
-            c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr) : INVALID_HANDLE_VALUE;
+        const HANDLE holder = c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                                     : INVALID_HANDLE_VALUE;
         Apply(kPreset);
 
         EXPECT_EQ(m_app.ReadConfig(path), c.readError);
