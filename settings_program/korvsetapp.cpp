@@ -78,6 +78,7 @@ BOOL CKorvsetApp::InitInstance()
         CString shownPath = settingsFile;
         shownPath.Replace(L'/', L'\\');
 
+        // OK saves; a save that fails is told and keeps the sheet open, with all the user set.
         sheet.SetApplyHandler([this, &path, &shownPath, &sheet] {
             const DWORD error = WriteConfig(path);
             if (error == ERROR_SUCCESS)
