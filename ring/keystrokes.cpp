@@ -2,6 +2,9 @@
 #include "settingsvalues.h"
 #include "systemcalls.h"
 #include "text.h"
+#include <atomic>
+#include <future>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -69,36 +72,53 @@ void SendVirtualKey(int mode, int vk)
 
 namespace
 {
-// Shares the input state of another thread (its key state among it) for the life of the object.
-class CAttachedInput
-{
-public:
-    explicit CAttachedInput(DWORD thread)
-        : m_thread(thread),
-          m_bAttached(thread != 0 && thread != GetCurrentThreadId() &&
-                      AttachThreadInput(GetCurrentThreadId(), thread, TRUE))
-    {
-    }
-    ~CAttachedInput()
-    {
-        if (m_bAttached)
-            AttachThreadInput(GetCurrentThreadId(), m_thread, FALSE);
-    }
-    CAttachedInput(const CAttachedInput&) = delete;
-    CAttachedInput& operator=(const CAttachedInput&) = delete;
+std::atomic<bool> g_bCapsLockOn = false;
+bool g_bCapsLockDown = false;  // the hook's thread only
 
-private:
-    DWORD m_thread;
-    bool m_bAttached;
-};
+LRESULT CALLBACK WatchCapsLock(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    if (code == HC_ACTION && key->vkCode == VK_CAPITAL)
+    {
+        // A press turns the toggle; the repeats of a key held down do not.
+        const bool down = (key->flags & LLKHF_UP) == 0;
+        if (down && !g_bCapsLockDown)
+            g_bCapsLockOn = !g_bCapsLockOn;
+        g_bCapsLockDown = down;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 }
 
-bool CapsLockOn()
+// The hook has a thread of its own: it also sees the keys this program's own thread sends, and
+// it answers the system at once whatever the window is busy with.
+CCapsLockWatch::CCapsLockWatch()
 {
-    // The toggle is kept with the key state of the thread that reads the keys: the one in front.
-    const CAttachedInput input(GetWindowThreadProcessId(GetForegroundWindow(), nullptr));
-    return (GetKeyState(VK_CAPITAL) & 0x0001) != 0;
+    g_bCapsLockOn = (GetKeyState(VK_CAPITAL) & 0x0001) != 0;
+    g_bCapsLockDown = KeyDown(VK_CAPITAL);
+    std::promise<std::pair<DWORD, bool>> started;
+    std::future<std::pair<DWORD, bool>> answer = started.get_future();
+    m_thread = std::thread([&started] {
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // a message queue, for the end
+        const HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, &WatchCapsLock, GetModuleHandleW(nullptr), 0);
+        started.set_value({GetCurrentThreadId(), hook != nullptr});
+        while (GetMessageW(&message, nullptr, 0, 0) > 0)
+            ;
+        if (hook)
+            UnhookWindowsHookEx(hook);
+    });
+    std::tie(m_threadId, m_bHooked) = answer.get();
 }
+
+CCapsLockWatch::~CCapsLockWatch()
+{
+    PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
+    m_thread.join();
+}
+
+// Without the hook, this thread's own toggle is the best there is.
+bool CCapsLockWatch::On() const { return m_bHooked ? g_bCapsLockOn.load() : (GetKeyState(VK_CAPITAL) & 0x0001) != 0; }
 
 bool KeyDown(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 

@@ -4,6 +4,7 @@
 // is composed off-screen and pushed as a per-pixel-alpha layered window: at rest the clock, after
 // a touch of the centre the key ring, whose keys fire as the pointer slides out through them.
 #include "appframe.h"
+#include "keystrokes.h"
 #include "korvane_config.h"
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
@@ -130,6 +131,8 @@ private:
     bool m_bOwnWindowInFront = false;
     HWND m_hTypingTarget = nullptr;
     int m_nRaisesLeft = 0;
+    // Caps Lock as the system has it, for the captions and the exit.
+    CCapsLockWatch m_capsLock;
 
     DECLARE_MESSAGE_MAP()
 };

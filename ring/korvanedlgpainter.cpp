@@ -102,7 +102,7 @@ RingWindowScene CKorvaneDlg::SceneNow(int opacity, const SYSTEMTIME& localTime)
         scene.time = ClockTimeOf(localTime, scene.bShowSecondHand);
     }
     if (g_bKeysActive)
-        scene.ring = m_painter.Ring(GetTickCount64(), {CapsLockOn(), KeyDown(VK_SHIFT)});
+        scene.ring = m_painter.Ring(GetTickCount64(), {m_capsLock.On(), KeyDown(VK_SHIFT)});
     return scene;
 }
 

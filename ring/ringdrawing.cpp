@@ -72,7 +72,7 @@ std::string ShiftedCaption(std::string caption, bool capsLockOn, bool shiftDown)
     return caption;
 }
 
-RingScene CRingDrawing::Scene(ULONGLONG now, CaptionKeys keys)
+RingScene CRingDrawing::Scene(ULONGLONG now, ShiftKeys keys)
 {
     const CKeyTable& table = *GetKeyTable();
     RingScene scene;

@@ -40,7 +40,7 @@ struct RingScene
 };
 
 // The keys whose state the captions follow.
-struct CaptionKeys
+struct ShiftKeys
 {
     bool capsLockOn = false;
     bool shiftDown = false;
@@ -54,7 +54,7 @@ public:
     // The ring as the key table and the settings have it now, its captions as the keys give them;
     // the key pictures as their files were at the last look (`now` in milliseconds, see
     // CKeyPictures).
-    RingScene Scene(ULONGLONG now, CaptionKeys keys);
+    RingScene Scene(ULONGLONG now, ShiftKeys keys);
 
     // Draws every place of the scene: key picture or disc, the hovered place's picture and sense
     // edge, the place that fired last, and the captions, onto a surface that the caller has made

@@ -115,7 +115,7 @@ void CKorvaneDlg::ReleaseModifiersAndExit()
     // Keys a mode-1 key string left down, and a Caps Lock left on, must not outlive the program:
     // a user with no keyboard but the ring could not undo them. A key-up does not toggle Caps
     // Lock; a press does.
-    const bool capsLock = CapsLockOn();
+    const bool capsLock = m_capsLock.On();
     const bool shift = KeyDown(VK_SHIFT);
     const bool control = KeyDown(VK_CONTROL);
     if (capsLock)

@@ -2,6 +2,6 @@
 // The Caps Lock and Shift states the tests draw the ring's captions with.
 #include "ringdrawing.h"
 
-inline CaptionKeys g_captionKeys;
+inline ShiftKeys g_shiftKeys;
 
-inline void SetKeys(bool capsLockOn, bool shiftDown) { g_captionKeys = {capsLockOn, shiftDown}; }
+inline void SetKeys(bool capsLockOn, bool shiftDown) { g_shiftKeys = {capsLockOn, shiftDown}; }
