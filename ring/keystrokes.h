@@ -30,8 +30,8 @@ bool KeyDown(int vk);
 
 // Follows Caps Lock's toggle as the system keeps it, for the life of the object: a low-level
 // keyboard hook on a thread of its own sees every Caps Lock press, from the ring or a keyboard, to
-// whichever program. It starts from this thread's toggle, which is the system's until the thread
-// has read keys. One at a time.
+// whichever program. It starts from this thread's toggle as the object is made, before the
+// thread has read any keys. One at a time.
 class CCapsLockWatch
 {
 public:

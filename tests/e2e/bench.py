@@ -300,7 +300,7 @@ class TypingTarget(Program):
         return [(message["kind"], message["vk"], message["char"]) for message in self.messages()]
 
     def key_down_times(self):
-        return [float(line.split("t=")[1]) for line in self._lines() if line.startswith("KEYDOWN ")]
+        return [float(line.rsplit(" t=", 1)[1]) for line in self._lines() if line.startswith("KEYDOWN ")]
 
     def system_keys(self):
         """Every key event of the system since the target started: [("down" or "up", vk)]."""

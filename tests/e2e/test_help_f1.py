@@ -1,7 +1,7 @@
-"""F1 opens the help: in Korvane's options sheet (its tree and a page's controls, and after a Shift
-press, whose toggle is no Shift held) and in the About
-box, through the help command that the application object handles; and in Korvset's sheet, which
-opens the "Korvane.chm" beside Korvset.exe also when Korvset was started from another folder."""
+"""F1 opens the help: in Korvane's options sheet (its tree and a page's controls, also right after a
+Shift press, which leaves Shift toggled but not held) and in the About box, through the help
+command that the application object handles; and in Korvset's sheet, which opens the
+"Korvane.chm" beside Korvset.exe also when Korvset was started from another folder."""
 
 import bench
 import help
