@@ -5,28 +5,22 @@ that does not resolve and a plain http address each get their own words."""
 
 import bench
 import feeds
+import updates
 
-FEED = """<?xml version="1.0" encoding="utf-8"?>
-<rss version="2.0" xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle">
-<channel><title>Korvane</title><link>https://korvane.invalid/</link>{items}</channel></rss>
-"""
-NEWER = FEED.format(items='<item><link>https://korvane.invalid/9.0</link><enclosure sparkle:version="9.0"/></item>')
-TITLE = "Software Update"
-MESSAGE_TEXT_ID = 0xFFFF
+NEWER = updates.newer("<link>https://korvane.invalid/9.0</link>")
 
 
 def answer(desk, url):
     """The text of the message box that a check of url shows."""
     check = desk.start(bench.TOOLS / "update_check.exe", url)
-    box = desk.wait_window(check, TITLE)
-    text = desk.text(desk.control(box["hwnd"], MESSAGE_TEXT_ID))
+    text = updates.wait_answer(desk, check).text
     check.stop()
     return text
 
 
 with bench.Scenario("update_check_answers") as scenario, \
         feeds.FeedServer(scenario, {"/newer.xml": (200, NEWER), "/page.html": (200, "<html><body>Hi</body></html>"),
-                                    "/empty.xml": (200, FEED.format(items=""))}) as server:
+                                    "/empty.xml": (200, updates.feed(""))}) as server:
     desk = scenario.desktop(1280, 800)
     # The desktop lives as long as this window, so the checks that come and go neither create nor
     # close it: a program that joins a desktop while Wine makes or ends it can die with its window.
