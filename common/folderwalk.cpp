@@ -47,8 +47,9 @@ CString AbsoluteRoot(const CString& pattern)
     return slash < 0 ? CString() : full.Left(slash);
 }
 
-// What names a folder whatever the path to it: the volume and the file index. Wine shows a Unix
-// link to a folder as the folder itself, with the index of the folder it points to.
+// What names a folder whatever the path to it: the volume and the file index. A link that is not
+// marked as one (Wine has shown Unix links to folders as plain folders) gives the index of the
+// folder it points to.
 using FolderIdentity = std::pair<DWORD, ULONGLONG>;
 
 std::optional<FolderIdentity> IdentityOf(const CString& folder)

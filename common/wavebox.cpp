@@ -12,6 +12,8 @@ namespace
 // "RIFF", its size, "WAVE", then a "fmt " chunk of 16 bytes; the chunks after it start here.
 constexpr DWORD kFormatEnd = 36;
 constexpr DWORD kChunkHeaderSize = 8;
+// Far more chunks than any sound file puts before its samples, and a bound on a damaged file.
+constexpr int kMaxChunks = 100;
 
 // Every use of the lock is one read or one write; nothing else is ever done while it is held.
 class WaveBoxLock
@@ -42,7 +44,6 @@ void LockedAdd(LONG& target, LONG delta)
     WaveBoxLock lock;
     target += delta;
 }
-
 
 DWORD DwordAt(const BYTE* bytes)
 {
@@ -80,7 +81,8 @@ struct DataChunk
 std::optional<DataChunk> FindDataChunk(const FileHandle& file, LONGLONG fileSize)
 {
     BYTE chunk[kChunkHeaderSize];
-    for (LONGLONG offset = kFormatEnd; offset + kChunkHeaderSize <= fileSize;)
+    LONGLONG offset = kFormatEnd;
+    for (int chunks = 0; chunks < kMaxChunks && offset + kChunkHeaderSize <= fileSize; ++chunks)
     {
         if (!file.ReadAt(offset, chunk, kChunkHeaderSize))
             return std::nullopt;

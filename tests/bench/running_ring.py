@@ -144,11 +144,11 @@ def measure_states(scenario, desk, figures):
         raise bench.Failure("the typing target did not get the foreground")
     window.touch_centre()
     ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), target).type("aaa")
+    target.stop()  # its keyboard hook would cost the wineserver
     window.touch_centre()
     window.move(0, ring.OUTER + 200)
     time.sleep(SETTLE)
     figures.setdefault("at rest after clicks", []).append(cpu_shares(SPAN))
-    target.stop()
     stop(desk, korvane, window)
 
 

@@ -91,6 +91,10 @@ TEST(WaveBoxLoad, HeaderRules)
     // A chunk that claims to run past the end hides whatever follows it.
     Bytes overlong = WavOfChunks(samples, {Chunk("LIST", Text("INFO")), Chunk("data", samples)});
     PutDword(overlong, 40, 0xFFFFFFF0);
+    // A damaged file of empty chunks is given up on after more chunks than any sound file has.
+    std::vector<Bytes> empties(100, Chunk("junk", {}));
+    empties.push_back(Chunk("data", samples));
+    const Bytes damaged = WavOfChunks(samples, empties);
     // No "data" chunk at all: another tag where it stands, its size that of the samples.
     Bytes listed = good;
     PutTag(listed, 36, "LIST");
@@ -134,6 +138,7 @@ TEST(WaveBoxLoad, HeaderRules)
         {"odd-sized chunk before data", odd, true, samples},
         {"chunk running past the end", overlong, false, {}},
         {"no data chunk", listed, false, {}},
+        {"data after 100 empty chunks", damaged, false, {}},
         {"at the size bound", WavFile(largest), true, largest},
         {"one byte past the size bound", tooLarge, false, {}},
         {"empty data", WavFile({}), true, {}},
