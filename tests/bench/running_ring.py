@@ -144,7 +144,7 @@ def measure_states(scenario, desk, figures):
         raise bench.Failure("the typing target did not get the foreground")
     window.touch_centre()
     ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), target).type("aaa")
-    target.stop()  # its keyboard hook would cost the wineserver
+    target.stop()  # its 20 ms timer would show in the wineserver's figure
     window.touch_centre()
     window.move(0, ring.OUTER + 200)
     time.sleep(SETTLE)
