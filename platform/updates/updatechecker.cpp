@@ -286,15 +286,9 @@ void CUpdateChecker::CheckWithUi()
         const UpdateAnswer answer = CheckFeed(url, shared ? shared->handle : nullptr);
         const bool cleanedUp = shared && shared->cleanedUp;
         shared.reset();
+        // The program that asked watches the foreground and gives it back where it belongs.
         if (!cleanedUp)
-        {
-            // The answer takes the foreground; the window that had it gets it back afterwards, so
-            // that the keys of an on-screen keyboard reach that program again.
-            const HWND previous = GetForegroundWindow();
             ShowUpdateAnswer(answer);
-            if (previous && IsWindow(previous) && GetForegroundWindow() != previous)
-                SetForegroundWindow(previous);
-        }
         g_checking = false;
     }).detach();
 }

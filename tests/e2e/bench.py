@@ -72,7 +72,10 @@ Desktop
     .files(pattern) -> [{"name", "folder"}]                what a file search finds, in its order
     .visible(hwnd) -> bool                                 whether the window is visible
     .capture(hwnd) -> hwnd or 0                            the mouse capture of the window's thread
-    .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
+    .typing_target(x=40, y=300, width=480, height=200, window_class=None, topmost=False) -> TypingTarget
+                                                           window_class: its class name (a stand-in
+                                                           for another program's window, such as
+                                                           the taskbar); topmost: always on top
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
 Program
     .pid                      the Windows process id
@@ -271,11 +274,12 @@ class Program:
 
 
 class TypingTarget(Program):
-    def __init__(self, scenario, desktop, x, y, width, height):
+    def __init__(self, scenario, desktop, x, y, width, height, window_class=None, topmost=False):
         self._log = scenario._unique("typing.log")
         self._front = scenario._unique("typing.front")
+        kind = (["topmost"] if topmost else []) + ([window_class] if window_class else [])
         super().__init__(scenario, desktop, TOOLS / "typing_target.exe",
-                         [windows_path(self._log), windows_path(self._front), x, y, width, height])
+                         [windows_path(self._log), windows_path(self._front), x, y, width, height, *kind])
         ready = wait_for(lambda: self.check_running("it was ready") or (self._lines() and self._lines()[0]),
                          PATIENCE, what="the typing target")
         self.hwnd = int(ready.split()[1])
@@ -462,9 +466,9 @@ class Desktop:
                 names.append(entry["name"])
         return names
 
-    def typing_target(self, x=40, y=300, width=480, height=200):
+    def typing_target(self, x=40, y=300, width=480, height=200, window_class=None, topmost=False):
         self._hold()
-        return TypingTarget(self._scenario, self, x, y, width, height)
+        return TypingTarget(self._scenario, self, x, y, width, height, window_class, topmost)
 
     def screenshot(self, name="screen"):
         return self._scenario.screenshot(name)
