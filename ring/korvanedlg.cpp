@@ -149,20 +149,23 @@ void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)
     if (foreground != window->m_hLastForeground)
     {
         // A window of Korvane's that has gone (the update check's answer, shown by a thread of
-        // its own) may leave the shell, nothing or a hidden window in front.
+        // its own) leaves the foreground to whatever window the system chooses; the typing target
+        // gets it, unless another of Korvane's windows is in front.
         const bool ownWindowGone = window->m_bOwnWindowInFront && !IsWindowVisible(window->m_hLastForeground);
         window->m_hLastForeground = foreground;
         DWORD process = 0;
         const bool known = foreground && GetWindowThreadProcessId(foreground, &process);
         window->m_bOwnWindowInFront = known && process == GetCurrentProcessId();
-        const bool targetInFront = window->m_typingTarget.Notice(foreground);
-        if (ownWindowGone && !targetInFront && !(window->m_bOwnWindowInFront && IsWindowVisible(foreground)))
+        if (ownWindowGone && !(window->m_bOwnWindowInFront && IsWindowVisible(foreground)))
             window->m_typingTarget.TakeForeground();
-        // Korvane's own windows are above the ring or hidden already.
-        if (known && !window->m_bOwnWindowInFront)
+        else
+            window->m_typingTarget.Notice(foreground);
+        // Also after one of Korvane's own: the window handed the foreground on the way may not
+        // have been seen in front.
+        if (known)
             window->m_nRaisesLeft = kRaisesAfterForegroundChange;
     }
-    // The other program draws its window on top as it gets round to it, which may be after the
+    // A program draws its window on top as it gets round to it, which may be after the
     // foreground has changed: the ring goes on top again for a few more looks.
     if (window->m_nRaisesLeft > 0)
     {

@@ -6,6 +6,16 @@ CTopmostRaiser::CTopmostRaiser()
 {
 }
 
+namespace {
+
+bool Overlaps(HWND window, const RECT& area)
+{
+    RECT rect, common;
+    return IsWindowVisible(window) && GetWindowRect(window, &rect) && IntersectRect(&common, &rect, &area);
+}
+
+}  // namespace
+
 void CTopmostRaiser::Raise(HWND window) const
 {
     RECT area;
@@ -13,8 +23,7 @@ void CTopmostRaiser::Raise(HWND window) const
         return;
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
     {
-        RECT rect, common;
-        if (!IsWindowVisible(above) || !GetWindowRect(above, &rect) || !IntersectRect(&common, &rect, &area))
+        if (!Overlaps(above, area))
             continue;
         if (GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST)
             return;

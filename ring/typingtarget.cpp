@@ -14,6 +14,9 @@ constexpr const wchar_t* kShellClasses[] = {
 
 bool IsShellWindow(HWND window)
 {
+    // The desktop window itself is in front when nothing else is.
+    if (window == GetDesktopWindow())
+        return true;
     wchar_t className[64];
     if (!GetClassNameW(window, className, static_cast<int>(std::size(className))))
         return false;
@@ -23,14 +26,12 @@ bool IsShellWindow(HWND window)
 
 }  // namespace
 
-bool CTypingTarget::Notice(HWND foreground)
+void CTypingTarget::Notice(HWND foreground)
 {
     DWORD process = 0;
-    if (!foreground || !GetWindowThreadProcessId(foreground, &process) || process == m_ownProcess ||
-        IsShellWindow(foreground))
-        return false;
-    m_hWindow = foreground;
-    return true;
+    if (foreground && GetWindowThreadProcessId(foreground, &process) && process != m_ownProcess &&
+        !IsShellWindow(foreground))
+        m_hWindow = foreground;
 }
 
 void CTypingTarget::TakeForeground() const

@@ -11,8 +11,8 @@ public:
     // Windows of the process ownProcess are Korvane's own.
     explicit CTypingTarget(DWORD ownProcess) : m_ownProcess(ownProcess) {}
 
-    // Takes the window in front as the target when it is one; returns whether it was.
-    bool Notice(HWND foreground);
+    // Takes the window in front as the target when it is one.
+    void Notice(HWND foreground);
     HWND Window() const { return m_hWindow; }
     // Gives the target the foreground again; a target that has gone gets nothing, and no other
     // window is activated in its place.

@@ -68,10 +68,10 @@ TEST(TypingTarget, TheShellsWindowsAreSkipped)
         CTypingTarget target(kOwnProcessElsewhere);
         const ClassWindow program(L"KorvTestProgram");
         ASSERT_NE(program.get(), nullptr);
-        EXPECT_TRUE(target.Notice(program.get()));
+        target.Notice(program.get());
         const ClassWindow shell(shellClass);
         ASSERT_NE(shell.get(), nullptr) << shellClass;
-        EXPECT_FALSE(target.Notice(shell.get())) << shellClass;
+        target.Notice(shell.get());
         EXPECT_EQ(target.Window(), program.get()) << shellClass;
     }
 }
@@ -80,16 +80,23 @@ TEST(TypingTarget, AProgramsWindowIsChosenWhateverItsClassBeginsWith)
 {
     CTypingTarget target(kOwnProcessElsewhere);
     const ClassWindow program(L"Shell_TrayWndOfAnotherProgram");
-    EXPECT_TRUE(target.Notice(program.get()));
+    target.Notice(program.get());
     EXPECT_EQ(target.Window(), program.get());
+}
+
+TEST(TypingTarget, TheDesktopWindowIsSkipped)
+{
+    CTypingTarget target(kOwnProcessElsewhere);
+    target.Notice(GetDesktopWindow());
+    EXPECT_EQ(target.Window(), nullptr);
 }
 
 TEST(TypingTarget, TheProgramsOwnWindowsAndNoWindowAreSkipped)
 {
     CTypingTarget target(GetCurrentProcessId());
     const ClassWindow own(L"KorvTestProgram");
-    EXPECT_FALSE(target.Notice(own.get()));
-    EXPECT_FALSE(target.Notice(nullptr));
+    target.Notice(own.get());
+    target.Notice(nullptr);
     EXPECT_EQ(target.Window(), nullptr);
 }
 
@@ -98,7 +105,8 @@ TEST(TypingTarget, TheTargetTakesTheForegroundBackUnlessItHasGone)
     CTypingTarget target(kOwnProcessElsewhere);
     ClassWindow program(L"KorvTestProgram", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     const ClassWindow other(L"KorvTestOther", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    ASSERT_TRUE(target.Notice(program.get()));
+    target.Notice(program.get());
+    ASSERT_EQ(target.Window(), program.get());
     SetForegroundWindow(other.get());
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.get(); }));
 
