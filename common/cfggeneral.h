@@ -4,6 +4,7 @@
 // the settings program, which changes no window, keeps it here. The settings program's build
 // defines KORV_SETTINGS_PROGRAM.
 #include "appframe.h"
+#include "settingdefaults.h"
 
 class CCFGGeneral : public CPropertyPage
 {
@@ -11,9 +12,9 @@ public:
     CCFGGeneral();
 
 #ifdef KORV_SETTINGS_PROGRAM
-    int m_nTransparent = 100;  // opacity percent of Korvane's window
+    int m_nTransparent = kFirstStartTransparent;  // opacity percent of Korvane's window
 #endif
-    int m_bAutoStart = 1;  // a shortcut to Korvane lies in the user's Startup folder
+    int m_bAutoStart = kFirstStartAutoStart;  // a shortcut to Korvane lies in the user's Startup folder
     int m_bTrayIcon = 0;   // stored only; the tray icon is always shown
     CSliderCtrl m_sliderTransparent;  // 1..10: tenths of full opacity
 

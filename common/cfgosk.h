@@ -3,6 +3,7 @@
 // The ring itself uses the copies that reading "Config.xml" makes (g_nEdgeCount, the key table).
 // The settings program's page edits only the sense edge and the key size.
 #include "appframe.h"
+#include "settingdefaults.h"
 
 class CCFGOSK : public CPropertyPage
 {
@@ -12,15 +13,13 @@ public:
 #ifdef KORV_SETTINGS_PROGRAM
     int m_nEdgeCount = 8;  // exchanged with a hidden edit only, never stored
 #else
-    int m_nEdgeCount = 12;  // places on the ring, the last two NEXT and MAIN
+    int m_nEdgeCount = kFirstStartEdgeCount;  // places on the ring, the last two NEXT and MAIN
 #endif
     int m_bDisplaySenseEdge = 0;
     CSliderCtrl m_sliderKeySize;  // 2..4: key size in steps of 16 pixels
-#ifdef KORV_SETTINGS_PROGRAM
-    int m_nKeySize = 32;
-#else
-    int m_nKeySize = 48;            // key diameter in pixels: 32, 48 or 64 on the page
-    int m_nLayoutStartAngle = -90;  // degrees of the first place; -90 is straight up
+    int m_nKeySize = kFirstStartKeySize;  // key diameter in pixels: 32, 48 or 64 on the page
+#ifndef KORV_SETTINGS_PROGRAM
+    int m_nLayoutStartAngle = kFirstStartStartAngle;  // degrees of the first place; -90 is straight up
 #endif
 
 protected:

@@ -92,19 +92,10 @@ std::string SettingsText(const std::string& bytes)
     return bytes;
 }
 
-// Whether the file at path holds a settings element the readers can use.
-bool IsReadableSettingsFile(const std::wstring& path)
-{
-    TiXmlDocument document;
-    return LoadSettingsElement(document, path) != nullptr;
-}
-
 // A file that cannot be read as settings is still the user's: before a save replaces it, a copy is
 // kept beside it under the first free name "Config (unreadable).xml", "Config (unreadable 2).xml", ...
 void KeepUnreadableFile(const std::wstring& path)
 {
-    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES || IsReadableSettingsFile(path))
-        return;
     const size_t slash = path.find_last_of(L"\\/");
     const size_t dot = path.rfind(L'.');
     const bool hasExtension = dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
@@ -141,13 +132,19 @@ std::string PrintedDocument(const TiXmlDocument& document)
 }
 }  // namespace
 
-TiXmlElement* LoadSettingsElement(TiXmlDocument& document, const std::wstring& path)
+SettingsFile LoadSettingsFile(TiXmlDocument& document, const std::wstring& path)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes) || !ParseXmlText(document, SettingsText(bytes), TIXML_ENCODING_LEGACY))
-        return nullptr;
-    TiXmlElement* root = document.FirstChildElement();
-    return root ? root->FirstChildElement() : nullptr;
+    const DWORD error = ReadWholeFile(path, bytes);
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return {SettingsFileState::Missing, ERROR_SUCCESS, nullptr};
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_TOO_LARGE)
+        return {SettingsFileState::CannotOpen, error, nullptr};
+    TiXmlElement* root = error == ERROR_SUCCESS && ParseXmlText(document, SettingsText(bytes), TIXML_ENCODING_LEGACY)
+                             ? document.FirstChildElement()
+                             : nullptr;
+    TiXmlElement* settings = root ? root->FirstChildElement() : nullptr;
+    return {settings ? SettingsFileState::Read : SettingsFileState::Unreadable, ERROR_SUCCESS, settings};
 }
 
 TiXmlElement& AddElement(TiXmlNode& parent, const char* name)
@@ -174,12 +171,10 @@ void SetVersionAttribute(TiXmlElement& element, const wchar_t* exePath)
     element.SetAttribute("Version", text);
 }
 
-int GetIntAttribute(const TiXmlElement& element, const char* name)
+int GetIntAttribute(const TiXmlElement& element, const char* name, int valueIfMissing)
 {
     const char* text = element.Attribute(name);
-    if (!text)
-        return 0;
-    return ReadDecimal(text);
+    return text ? ReadDecimal(text) : valueIfMissing;
 }
 
 void SetIntAttribute(TiXmlElement& element, const char* name, int value)
@@ -206,8 +201,12 @@ void SetTextAttribute(TiXmlElement& element, const char* name, const CString& te
     element.SetAttribute(name, ToOemText(text).c_str());
 }
 
-bool SaveConfigDocument(const TiXmlDocument& document, const std::wstring& path)
+DWORD SaveConfigDocument(const TiXmlDocument& document, const std::wstring& path)
 {
-    KeepUnreadableFile(path);
-    return ReplaceFileContents(path, PrintedDocument(document));
+    TiXmlDocument current;
+    const SettingsFile file = LoadSettingsFile(current, path);
+    if (file.state == SettingsFileState::CannotOpen)
+        return file.error;
+    return ReplaceFileContents(path, PrintedDocument(document),
+                               file.state == SettingsFileState::Unreadable ? KeepUnreadableFile : nullptr);
 }

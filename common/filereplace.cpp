@@ -54,16 +54,32 @@ bool WriteTemporaryFile(const std::wstring& path, const std::string& bytes, std:
     FileHandle file(CreateTemporaryFile(path, temporaryPath));
     return file.IsOpen() && WriteAll(file.Get(), bytes) && g_pfnReplacementFlush(file.Get());
 }
+
+bool IsReadOnlyFile(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
 }  // namespace
 
-bool ReplaceFileContents(const std::wstring& path, const std::string& bytes)
+DWORD ReplaceFileContents(const std::wstring& path, const std::string& bytes,
+                          void (*beforeReplace)(const std::wstring& path))
 {
+    // Wine would move the new file over a read-only one, and the attribute would be gone with it.
+    if (IsReadOnlyFile(path))
+        return ERROR_FILE_READ_ONLY;
     std::wstring temporaryPath;
-    if (WriteTemporaryFile(path, bytes, temporaryPath) &&
+    const bool written = WriteTemporaryFile(path, bytes, temporaryPath);
+    if (written && beforeReplace)
+        beforeReplace(path);
+    if (written &&
         MoveFileExW(temporaryPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
+        return ERROR_SUCCESS;
+    DWORD error = GetLastError();
+    if (error == ERROR_SUCCESS)
+        error = ERROR_WRITE_FAULT;
     // Only a file this save created is removed.
     if (!temporaryPath.empty())
         DeleteFileW(temporaryPath.c_str());
-    return false;
+    return error;
 }

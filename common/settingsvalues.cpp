@@ -1,8 +1,9 @@
 #include "settingsvalues.h"
 #include "programfolder.h"
+#include "settingdefaults.h"
 
-int g_nTransparent = 100;
-int g_nEdgeCount = 12;
+int g_nTransparent = kFirstStartTransparent;
+int g_nEdgeCount = kFirstStartEdgeCount;
 int g_nSoundIndex = 0;
 bool g_bEnableSounds = false;
 bool g_bDisplaySenseEdge = false;

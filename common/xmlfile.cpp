@@ -32,25 +32,28 @@ std::string NormalisedLineEnds(const std::string& text)
 }
 }  // namespace
 
-bool ReadWholeFile(const std::wstring& path, std::string& bytes)
+DWORD ReadWholeFile(const std::wstring& path, std::string& bytes)
 {
     FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
-    if (!file.IsOpen() || !GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
-        static_cast<unsigned long long>(size.QuadPart) > kMaxXmlFileBytes)
-        return false;
+    if (!file.IsOpen() || !GetFileSizeEx(file.Get(), &size))
+        return GetLastError();
+    if (size.QuadPart < 0 || static_cast<unsigned long long>(size.QuadPart) > kMaxXmlFileBytes)
+        return ERROR_FILE_TOO_LARGE;
     bytes.assign(static_cast<size_t>(size.QuadPart), '\0');
     size_t done = 0;
     while (done < bytes.size())
     {
         DWORD read = 0;
-        if (!ReadFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr) ||
-            read == 0)
-            return false;
+        if (!ReadFile(file.Get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr))
+            return GetLastError();
+        // The file became shorter while it was read: what was read is not the whole file.
+        if (read == 0)
+            return ERROR_HANDLE_EOF;
         done += read;
     }
-    return true;
+    return ERROR_SUCCESS;
 }
 
 int XmlNestingDepth(const std::string& text)
@@ -107,5 +110,5 @@ bool ParseXmlText(TiXmlDocument& document, std::string text, TiXmlEncoding encod
 bool LoadXmlFile(TiXmlDocument& document, const std::wstring& path, TiXmlEncoding encoding)
 {
     std::string bytes;
-    return ReadWholeFile(path, bytes) && ParseXmlText(document, std::move(bytes), encoding);
+    return ReadWholeFile(path, bytes) == ERROR_SUCCESS && ParseXmlText(document, std::move(bytes), encoding);
 }

@@ -2,6 +2,7 @@
 // Loading the programs' XML files by their wide paths, so that a program folder whose name the ANSI
 // code page cannot spell still works, and refusing files no settings or key file can be before the
 // parser, which recurses once per level of nesting, ever sees them.
+#include <windows.h>
 #include <string>
 #include <tinyxml.h>
 
@@ -11,8 +12,10 @@ inline constexpr int kMaxXmlNesting = 16;
 // Far beyond any real settings or key file.
 inline constexpr size_t kMaxXmlFileBytes = 4 * 1024 * 1024;
 
-// The whole file, or false when it cannot be opened or read or is larger than kMaxXmlFileBytes.
-bool ReadWholeFile(const std::wstring& path, std::string& bytes);
+// Reads the whole file: ERROR_SUCCESS, ERROR_FILE_TOO_LARGE beyond kMaxXmlFileBytes, or the
+// system's error code of the open or read that failed (ERROR_FILE_NOT_FOUND or
+// ERROR_PATH_NOT_FOUND when there is no such file).
+DWORD ReadWholeFile(const std::wstring& path, std::string& bytes);
 
 // How many elements the deepest one lies in, itself included ("<a><b/></a>" gives 2), counted
 // without parsing: comments, CDATA sections and quoted attribute values are passed over, and

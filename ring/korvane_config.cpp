@@ -3,12 +3,19 @@
 #include "keytable.h"
 #include "programfolder.h"
 #include "ringgeometry.h"
+#include "settingdefaults.h"
 #include "settingranges.h"
 #include "settingsvalues.h"
 
 namespace
 {
-constexpr int kDefaultEdgeCount = 12;
+// A text the file lacks reads as the first start's; an empty one reads as empty, and the callers
+// then keep the text in force.
+CString GetTextOrFirstStart(const TiXmlElement& element, const char* name, const CString& textInForce,
+                            const CString& firstStart)
+{
+    return element.Attribute(name) ? GetTextAttributeOrInForce(element, name, textInForce) : firstStart;
+}
 
 // The key font's attributes are named "Font...", the character font's "CharFont...".
 std::string FontAttribute(const char* prefix, const char* field)
@@ -16,15 +23,17 @@ std::string FontAttribute(const char* prefix, const char* field)
     return std::string(prefix) + "Font" + field;
 }
 
-void ReadFont(const TiXmlElement& theme, const char* prefix, CaptionFont page, CaptionFont global)
+void ReadFont(const TiXmlElement& theme, const char* prefix, int firstStartSize, CaptionFont page,
+              CaptionFont global)
 {
-    const CString name = GetTextAttributeOrInForce(theme, FontAttribute(prefix, "Name").c_str(), page.name);
+    const CString name =
+        GetTextOrFirstStart(theme, FontAttribute(prefix, "Name").c_str(), page.name, kFirstStartFontName);
     if (!name.IsEmpty())
     {
         page.name = name;
         page.bold = GetIntAttribute(theme, FontAttribute(prefix, "IsBold").c_str());
         page.italic = GetIntAttribute(theme, FontAttribute(prefix, "IsItalic").c_str());
-        page.size = GetIntAttribute(theme, FontAttribute(prefix, "Size").c_str());
+        page.size = GetIntAttribute(theme, FontAttribute(prefix, "Size").c_str(), firstStartSize);
     }
     global.name = page.name;
     global.bold = page.bold;
@@ -42,9 +51,10 @@ void WriteFont(TiXmlElement& theme, const char* prefix, CaptionFont page)
 
 void ReadGeneral(const TiXmlElement& general, CCFGGeneral& page)
 {
+    // A missing AutoStart is off: start with Windows is switched on only where the user sees it.
     page.m_bAutoStart = GetIntAttribute(general, "AutoStart");
     page.m_bTrayIcon = GetIntAttribute(general, "TrayIcon");
-    g_nTransparent = kTransparentRange.Clamp(GetIntAttribute(general, "Transparent"));
+    g_nTransparent = kTransparentRange.Clamp(GetIntAttribute(general, "Transparent", kFirstStartTransparent));
 }
 
 void ReadSounds(const TiXmlElement& sounds, CCFGSounds& page)
@@ -56,7 +66,8 @@ void ReadSounds(const TiXmlElement& sounds, CCFGSounds& page)
 
 void ReadTheme(const TiXmlElement& theme, CCFGTheme& page)
 {
-    const CString picture = GetTextAttributeOrInForce(theme, "BackgroundPicture", g_strBackgroundPicture);
+    const CString picture =
+        GetTextOrFirstStart(theme, "BackgroundPicture", g_strBackgroundPicture, DefaultBackgroundPicture());
     if (!picture.IsEmpty())
     {
         page.m_strBackgroundPicture = picture;
@@ -67,12 +78,13 @@ void ReadTheme(const TiXmlElement& theme, CCFGTheme& page)
         page.m_strBackgroundPicture = g_strBackgroundPicture;
     }
 
-    ReadFont(theme, "", page.KeyFont(), {g_strFontName, g_bFontIsBold, g_bFontIsItalic, g_nFontSize});
-    ReadFont(theme, "Char", page.CharFont(),
+    ReadFont(theme, "", kFirstStartFontSize, page.KeyFont(),
+             {g_strFontName, g_bFontIsBold, g_bFontIsItalic, g_nFontSize});
+    ReadFont(theme, "Char", kFirstStartCharFontSize, page.CharFont(),
              {g_strCharFontName, g_bCharFontIsBold, g_bCharFontIsItalic, g_nCharFontSize});
 
     // An empty clock theme ("(None)" on the page) is not taken: the theme in use stays.
-    const CString clockTheme = GetTextAttributeOrInForce(theme, "ClockTheme", g_strClockTheme);
+    const CString clockTheme = GetTextOrFirstStart(theme, "ClockTheme", g_strClockTheme, DefaultClockTheme());
     if (!clockTheme.IsEmpty())
     {
         g_strClockTheme = clockTheme;
@@ -86,13 +98,14 @@ void ReadOSK(const TiXmlElement& osk, CCFGOSK& page)
     page.m_bDisplaySenseEdge = GetIntAttribute(osk, "DisplaySenseEdge");
 
     // Numbers beyond what the page offers would give a ring no screen can show.
-    const int edgeCount = GetIntAttribute(osk, "EdgeCount");
-    g_nEdgeCount = edgeCount == 0 ? kDefaultEdgeCount : kEdgeCountRange.Clamp(edgeCount);
+    const int edgeCount = GetIntAttribute(osk, "EdgeCount", kFirstStartEdgeCount);
+    g_nEdgeCount = edgeCount == 0 ? kFirstStartEdgeCount : kEdgeCountRange.Clamp(edgeCount);
     page.m_nEdgeCount = g_nEdgeCount;
 
-    // A missing or 0 key size reads as the smallest one, the ring's fallback.
-    page.m_nKeySize = kKeySizeRange.Clamp(GetIntAttribute(osk, "KeySize"));
-    page.m_nLayoutStartAngle = kStartAngleRange.Clamp(GetIntAttribute(osk, "LayoutStartAngle"));
+    // A stored 0 key size reads as the smallest one, the ring's fallback.
+    page.m_nKeySize = kKeySizeRange.Clamp(GetIntAttribute(osk, "KeySize", kFirstStartKeySize));
+    page.m_nLayoutStartAngle =
+        kStartAngleRange.Clamp(GetIntAttribute(osk, "LayoutStartAngle", kFirstStartStartAngle));
 
     CKeyTable* table = GetKeyTable();
     table->m_fKeySize = static_cast<float>(page.m_nKeySize);
@@ -159,7 +172,7 @@ StoredValues StoredValuesOf(const TiXmlElement& settings)
 void TakeValuesSavedElsewhere(TiXmlElement& settings, const StoredValues& lastSynced, const std::wstring& path)
 {
     TiXmlDocument document;
-    const TiXmlElement* saved = LoadSettingsElement(document, path);
+    const TiXmlElement* saved = LoadSettingsFile(document, path).settings;
     if (!saved)
         return;
     const StoredValues inFile = StoredValuesOf(*saved);
@@ -174,21 +187,30 @@ void TakeValuesSavedElsewhere(TiXmlElement& settings, const StoredValues& lastSy
         }
 }
 
+// The settings element's child called name; one that is missing reads as one without attributes.
+const TiXmlElement& Group(const TiXmlElement& settings, const char* name)
+{
+    static const TiXmlElement kMissing("");
+    const TiXmlElement* group = settings.FirstChildElement(name);
+    return group ? *group : kMissing;
+}
+
 void ReadSettings(const TiXmlElement& settings, CKorvaneSettings& window)
 {
     window.m_strSettingsElement = settings.Value();
 
-    if (const TiXmlElement* general = settings.FirstChildElement("General"))
-        ReadGeneral(*general, *window.m_pGeneralPage);
-    if (const TiXmlElement* sounds = settings.FirstChildElement("Sounds"))
-        ReadSounds(*sounds, *window.m_pSoundsPage);
-    if (const TiXmlElement* theme = settings.FirstChildElement("Theme"))
-        ReadTheme(*theme, *window.m_pThemePage);
-    if (const TiXmlElement* osk = settings.FirstChildElement("OSK"))
-        ReadOSK(*osk, *window.m_pOSKPage);
+    ReadGeneral(Group(settings, "General"), *window.m_pGeneralPage);
+    ReadSounds(Group(settings, "Sounds"), *window.m_pSoundsPage);
+    ReadTheme(Group(settings, "Theme"), *window.m_pThemePage);
+    ReadOSK(Group(settings, "OSK"), *window.m_pOSKPage);
 
     window.LoadClockImages();
+    // Every value as the file held it; one it lacked as it was read, so that a save keeps what
+    // another program has put there meanwhile.
+    TiXmlElement read(window.m_strSettingsElement);
+    AddSettingsElements(read, window);
     window.m_lastSyncedValues = StoredValuesOf(settings);
+    window.m_lastSyncedValues.merge(StoredValuesOf(read));
 }
 }  // namespace
 
@@ -203,7 +225,7 @@ CKorvaneSettings::CKorvaneSettings()
 bool ReadConfig(const std::wstring& path, CKorvaneSettings& window)
 {
     TiXmlDocument document;
-    const TiXmlElement* settings = LoadSettingsElement(document, path);
+    const TiXmlElement* settings = LoadSettingsFile(document, path).settings;
     if (!settings)
         return false;
     ReadSettings(*settings, window);
@@ -238,6 +260,6 @@ void WriteConfig(CKorvaneSettings& window, const std::wstring& path)
     if (autoStart != 0)
         SetAutoStart(autoStart);
     // After a failed save Korvane's changes still count as its own at the next one.
-    if (SaveConfigDocument(document, path))
+    if (SaveConfigDocument(document, path) == ERROR_SUCCESS)
         window.m_lastSyncedValues = values;
 }

@@ -36,20 +36,22 @@ public:
     StoredValues m_lastSyncedValues;
 };
 
-// Reads the file at path into the settings; false, with nothing changed, when it cannot be loaded or
-// has no settings element. A missing element leaves its values, a missing number of a present
-// element reads as 0; numbers are brought into the ranges the pages offer (a 0 EdgeCount reads as
-// 12). A present "OSK" element also rebuilds the ring, and any settings element reloads the clock
-// images.
+// Reads the file at path into the settings; false, with nothing changed, when it cannot be opened or
+// loaded or has no settings element. A value the file lacks, alone or with its whole element, reads
+// as a first start's (settingdefaults.h), start with Windows as off; numbers are brought into the
+// ranges the pages offer (a 0 EdgeCount reads as 12). The read rebuilds the ring and reloads the
+// clock images.
 bool ReadConfig(const std::wstring& path, CKorvaneSettings& window);
 
 // Takes the settings the pages and globals hold now as if they had been saved and read back, as a
 // first start does: what a start uses when the settings file cannot be read, so that the ring has
-// its size and the clock its pictures.
+// its size and the clock its pictures. A save that can read the file again then keeps every value
+// Korvane left as it is.
 void ReadSettingsInForce(CKorvaneSettings& window);
 
 // Writes every setting into a new file at path, replacing the old one only once the new one is
 // complete, and refreshes the Startup shortcut while AutoStart is on. A value Korvane has not
 // changed since its last read or save takes what the file holds now, so another program's save
-// in the meantime stands. Failures are not reported.
+// in the meantime stands. A file that is there but cannot be opened, or is read-only, stays as it
+// is. Failures are not reported.
 void WriteConfig(CKorvaneSettings& window, const std::wstring& path);

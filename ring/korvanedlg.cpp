@@ -91,11 +91,18 @@ BOOL CKorvaneDlg::OnInitDialog()
     m_typingTarget.Notice(GetForegroundWindow());
 
     // A first start has no settings file: the options write one, which is then read back.
-    if (!PathEntryExists(SettingsFilePath()))
+    const bool firstStart = !PathEntryExists(SettingsFilePath());
+    if (firstStart)
         ShowOptions();
-    // A file that cannot be read gives the values a first start saves, so the ring is always there.
+    // A file that cannot be read gives the values in force, a first start's (or what the first
+    // start's sheet set, when its save failed), so the ring is always there. Start with Windows is
+    // switched on only on that sheet, where the user sees it, never by a read that failed.
     if (!ReadConfig(SettingsFilePath().str(), *this))
+    {
+        if (!firstStart)
+            m_pGeneralPage->m_bAutoStart = 0;
         ReadSettingsInForce(*this);
+    }
 
     // Without a key file the built-in keys stay.
     if (PathEntryExists(KeyFilePath()))

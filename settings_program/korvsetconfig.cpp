@@ -3,6 +3,7 @@
 #include "configfile.h"
 #include "korvsetapp.h"
 #include "korvsetfolder.h"
+#include "settingdefaults.h"
 #include "settingranges.h"
 
 #include <climits>
@@ -18,52 +19,52 @@ TiXmlElement& TakeOrAddElement(TiXmlElement& parent, const char* name)
     return child ? *child : AddElement(parent, name);
 }
 
-std::string Key(const TiXmlElement& element, const char* attribute)
+std::string Key(const char* element, const char* attribute)
 {
-    return std::string(element.Value()) + "/" + attribute;
+    return std::string(element) + "/" + attribute;
 }
 }  // namespace
 
-void CKorvsetApp::ReadConfig(const std::wstring& path)
+DWORD CKorvsetApp::ReadConfig(const std::wstring& path)
 {
-    m_readValues.clear();
     TiXmlDocument document;
-    const TiXmlElement* settings = LoadSettingsElement(document, path);
-    if (!settings)
-        return;
-    m_strSettingsElement = settings->Value();
+    const SettingsFile file = LoadSettingsFile(document, path);
+    if (file.state == SettingsFileState::Missing || file.state == SettingsFileState::CannotOpen)
+        return file.error;
+    m_readValues.clear();
+    // A file that is no settings file reads as one without values.
+    const TiXmlElement noSettings(m_strSettingsElement);
+    const TiXmlElement& settings = file.settings ? *file.settings : noSettings;
+    m_strSettingsElement = settings.Value();
 
-    // A value that the file holds is remembered as its page then shows it.
-    const auto read = [this](const TiXmlElement& element, const char* attribute, int& value,
-                             SettingRange range = {INT_MIN, INT_MAX}) {
-        value = range.Clamp(GetIntAttribute(element, attribute));
-        if (element.Attribute(attribute))
-            m_readValues[Key(element, attribute)] = value;
+    // Every value is remembered as its page then shows it; one the file lacks, or a whole element
+    // it lacks, takes the page's first value, but start with Windows reads as off.
+    const auto read = [this, &settings](const char* group, const char* attribute, int& value, int valueIfMissing,
+                                        SettingRange range = {INT_MIN, INT_MAX}) {
+        static const TiXmlElement kMissing("");
+        const TiXmlElement* element = settings.FirstChildElement(group);
+        value = range.Clamp(GetIntAttribute(element ? *element : kMissing, attribute, valueIfMissing));
+        m_readValues[Key(group, attribute)] = value;
     };
-    if (const TiXmlElement* general = settings->FirstChildElement("General"))
-    {
-        read(*general, "AutoStart", m_pGeneralPage->m_bAutoStart);
-        read(*general, "TrayIcon", m_pGeneralPage->m_bTrayIcon);
-        read(*general, "Transparent", m_pGeneralPage->m_nTransparent, kTransparentRange);
-    }
-    if (const TiXmlElement* sounds = settings->FirstChildElement("Sounds"))
-    {
-        read(*sounds, "EnableSounds", m_pSoundsPage->m_bEnableSounds);
-        read(*sounds, "SoundIndex", m_pSoundsPage->m_nSoundIndex, kSoundIndexRange);
-    }
-    if (const TiXmlElement* osk = settings->FirstChildElement("OSK"))
-    {
-        read(*osk, "DisplaySenseEdge", m_pOSKPage->m_bDisplaySenseEdge);
-        read(*osk, "KeySize", m_pOSKPage->m_nKeySize, kKeySizeRange);
-    }
+    read("General", "AutoStart", m_pGeneralPage->m_bAutoStart, 0);
+    read("General", "TrayIcon", m_pGeneralPage->m_bTrayIcon, 0);
+    read("General", "Transparent", m_pGeneralPage->m_nTransparent, kFirstStartTransparent, kTransparentRange);
+    read("Sounds", "EnableSounds", m_pSoundsPage->m_bEnableSounds, 0);
+    read("Sounds", "SoundIndex", m_pSoundsPage->m_nSoundIndex, 0, kSoundIndexRange);
+    read("OSK", "DisplaySenseEdge", m_pOSKPage->m_bDisplaySenseEdge, 0);
+    read("OSK", "KeySize", m_pOSKPage->m_nKeySize, kFirstStartKeySize, kKeySizeRange);
+    return ERROR_SUCCESS;
 }
 
-void CKorvsetApp::WriteConfig(const std::wstring& path)
+DWORD CKorvsetApp::WriteConfig(const std::wstring& path)
 {
     // The file is loaded as the reader loads it, so the bytes of the main program's texts are
     // saved back as they were.
     TiXmlDocument document;
-    TiXmlElement* settings = LoadSettingsElement(document, path);
+    const SettingsFile file = LoadSettingsFile(document, path);
+    if (file.state == SettingsFileState::CannotOpen)
+        return file.error;
+    TiXmlElement* settings = file.settings;
     if (!settings)
     {
         document.Clear();
@@ -75,16 +76,14 @@ void CKorvsetApp::WriteConfig(const std::wstring& path)
 
     // A value the user left as it was read keeps what the file holds now, if it holds one.
     const auto write = [this](TiXmlElement& element, const char* attribute, int value) {
-        const auto read = m_readValues.find(Key(element, attribute));
+        const auto read = m_readValues.find(Key(element.Value(), attribute));
         if (read != m_readValues.end() && read->second == value && element.Attribute(attribute))
             return false;
         SetIntAttribute(element, attribute, value);
         return true;
     };
     TiXmlElement& general = TakeOrAddElement(*settings, "General");
-    // The shortcut is the main program's; clearing it is the General page's job.
-    if (write(general, "AutoStart", m_pGeneralPage->m_bAutoStart) && m_pGeneralPage->m_bAutoStart != 0)
-        SetAutoStart(m_pGeneralPage->m_bAutoStart, mainProgram, kMainProgram);
+    const bool autoStartSet = write(general, "AutoStart", m_pGeneralPage->m_bAutoStart);
     write(general, "TrayIcon", m_pGeneralPage->m_bTrayIcon);
     write(general, "Transparent", m_pGeneralPage->m_nTransparent);
 
@@ -96,5 +95,10 @@ void CKorvsetApp::WriteConfig(const std::wstring& path)
     write(osk, "DisplaySenseEdge", m_pOSKPage->m_bDisplaySenseEdge);
     write(osk, "KeySize", m_pOSKPage->m_nKeySize);
 
-    SaveConfigDocument(document, path);
+    const DWORD error = SaveConfigDocument(document, path);
+    // The shortcut is the main program's, made only with the setting that asks for it; clearing it
+    // is the General page's job.
+    if (error == ERROR_SUCCESS && autoStartSet && m_pGeneralPage->m_bAutoStart != 0)
+        SetAutoStart(m_pGeneralPage->m_bAutoStart, mainProgram, kMainProgram);
+    return error;
 }

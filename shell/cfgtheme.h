@@ -3,6 +3,7 @@
 // theme and the second hand. The clock theme has no member: the page writes g_strClockTheme at once.
 #include "appframe.h"
 #include "captionfont.h"
+#include "settingdefaults.h"
 
 #include <vector>
 
@@ -20,14 +21,14 @@ public:
     CFont m_fontPreview;      // shown in the key font's preview
     CFont m_charFontPreview;  // shown in the character font's preview
     CString m_strBackgroundPicture;
-    CString m_strFontName = L"Tahoma";  // key captions of more than one character
+    CString m_strFontName = kFirstStartFontName;  // key captions of more than one character
     int m_bFontIsBold = 0;
     int m_bFontIsItalic = 0;
-    int m_nFontSize = 12;               // points
-    CString m_strCharFontName = L"Tahoma";  // one-character key captions
+    int m_nFontSize = kFirstStartFontSize;               // points
+    CString m_strCharFontName = kFirstStartFontName;  // one-character key captions
     int m_bCharFontIsBold = 0;
     int m_bCharFontIsItalic = 0;
-    int m_nCharFontSize = 14;
+    int m_nCharFontSize = kFirstStartCharFontSize;
     std::vector<CString> m_clockThemeFiles;  // list entry k (k >= 1) is the theme m_clockThemeFiles[k - 1]
     CEdit m_editFont;
     CEdit m_editCharFont;

@@ -23,6 +23,10 @@ LRESULT CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam)
     const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
     if (header.code == static_cast<UINT>(PSN_KILLACTIVE))
         return OnKillActive() ? FALSE : TRUE;  // TRUE keeps the page
+    if (header.code == static_cast<UINT>(PSN_APPLY))
+        return SendMessageW(GetParent(m_hWnd), appframe::WM_PAGE_APPLY, 0, reinterpret_cast<LPARAM>(this))
+                   ? PSNRET_INVALID_NOCHANGEPAGE
+                   : PSNRET_NOERROR;
     // The sheet shows the page once this notification returns; its tree follows then.
     if (header.code == static_cast<UINT>(PSN_SETACTIVE))
         PostMessageW(GetParent(m_hWnd), appframe::WM_PAGE_ACTIVATED, 0, 0);

@@ -23,6 +23,9 @@ namespace appframe {
 
 // Posted by a page to its sheet each time it becomes the active page.
 constexpr UINT WM_PAGE_ACTIVATED = WM_APP + 0x3E1;
+// Sent by a page to its sheet when OK asks it to apply (lParam: the page); a non-zero answer keeps
+// the sheet open.
+constexpr UINT WM_PAGE_APPLY = WM_APP + 0x3E2;
 
 }  // namespace appframe
 

@@ -85,6 +85,17 @@ void CTreePropSheet::SetActivePage(CPropertyPage* page)
 
 void CTreePropSheet::SetEmptyPageText(const wchar_t* text) { m_strEmptyPageText = text; }
 
+void CTreePropSheet::SetApplyHandler(std::function<bool()> apply) { m_fnApply = std::move(apply); }
+
+bool CTreePropSheet::Apply(const CPropertyPage* page) const
+{
+    // The system asks every page that has a window, in their order, and stops at the first one
+    // that refuses; the pages have all taken their values before the first is asked.
+    const auto first =
+        std::find_if(m_pages.begin(), m_pages.end(), [](const CPropertyPage* p) { return p->m_hWnd != nullptr; });
+    return first == m_pages.end() || *first != page || !m_fnApply || m_fnApply();
+}
+
 BOOL CTreePropSheet::SetTreeViewMode(BOOL treeView, BOOL pageCaption, BOOL treeImages)
 {
     if (m_hWnd)
@@ -145,6 +156,8 @@ LRESULT CTreePropSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         reinterpret_cast<const NMHDR*>(lParam)->code == TVN_SELCHANGINGW && !m_bSyncing)
         // TRUE keeps the selection where it is.
         return ShowTreeItem(reinterpret_cast<const NMTREEVIEWW*>(lParam)->itemNew.hItem) ? FALSE : TRUE;
+    if (message == appframe::WM_PAGE_APPLY)
+        return Apply(reinterpret_cast<const CPropertyPage*>(lParam)) ? 0 : 1;
     if (m_hTree && message == appframe::WM_PAGE_ACTIVATED)
     {
         SyncWithCurrentPage();

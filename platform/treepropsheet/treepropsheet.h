@@ -7,6 +7,7 @@
 //   sheet.AddPage(&soundsPage);
 //   sheet.SetTreeViewMode(TRUE, TRUE, FALSE);
 //   sheet.SetActivePage(&generalPage);
+//   sheet.SetApplyHandler([] { return Save(); });     // false keeps the sheet open
 //   if (sheet.DoModal() == IDOK) ...
 //
 // Each page's caption (its template's) names its tree item; a caption "Parent::Child" puts the
@@ -18,6 +19,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <functional>
 #include <vector>
 
 namespace TreePropSheet {
@@ -39,6 +41,9 @@ public:
     // treeView: pages from a tree (else tabs); pageCaption: the page's caption above it;
     // treeImages: the pages' icons (PSP_USEHICON) in the tree. Only while the sheet has no window.
     BOOL SetTreeViewMode(BOOL treeView, BOOL pageCaption, BOOL treeImages);
+    // Called once when OK is pressed and every page has taken its values from its controls; false
+    // keeps the sheet open with the page shown, so that nothing the user set is lost.
+    void SetApplyHandler(std::function<bool()> apply);
 
     // Runs the sheet modally; IDOK when it was closed with OK, else IDCANCEL.
     INT_PTR DoModal();
@@ -62,6 +67,8 @@ private:
     // Puts the current page in place and the tree's selection and the caption in step with it.
     void SyncWithCurrentPage();
     int CurrentPageIndex() const;
+    // A page's answer to OK: the handler's, asked by the first page with a window.
+    bool Apply(const CPropertyPage* page) const;
 
     CString m_strCaption;
     int m_nTreeWidth;
@@ -72,6 +79,7 @@ private:
     BOOL m_bPageCaption = FALSE;
     BOOL m_bTreeImages = FALSE;
     bool m_bSyncing = false;  // the tree's selection follows the sheet, not the other way round
+    std::function<bool()> m_fnApply;
 
     // During a run: the tree, the caption, the empty-page text and the tree's items by page.
     HWND m_hTree = nullptr;

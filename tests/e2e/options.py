@@ -14,6 +14,7 @@ TBM_SETPOS = 0x0405
 BM_GETCHECK = 0x00F0
 IDOK = 1
 IDCANCEL = 2
+IDRETRY = 4
 TREE_ID = 0x7E01
 MESSAGE_TEXT_ID = 0xFFFF
 
@@ -53,20 +54,12 @@ class Preferences:
 
     def message(self):
         """The text of a message box the program shows, or None."""
-        boxes = self._message_boxes()
-        return self.desk.text(self.desk.control(boxes[0]["hwnd"], MESSAGE_TEXT_ID)) if boxes else None
+        return message(self.desk, self.korvane, besides=self.hwnd)
 
-    def _message_boxes(self):
-        # The ring window is a dialog too, but a tool window.
-        return [w for w in self.desk.windows(self.korvane) if w["visible"] and w["class"] == "#32770"
-                and w["hwnd"] != self.hwnd and not w["exstyle"] & bench.WS_EX_TOOLWINDOW]
-
-    def answer_message(self, expected):
-        """Waits for the message box with the expected text and closes it with its OK button."""
-        bench.wait_for(lambda: self.message() == expected, bench.PATIENCE, what=f"the message {expected!r}")
-        box = self._message_boxes()[0]
-        self.desk.click(self.desk.control(box["hwnd"], IDOK))
-        bench.wait_for(lambda: self.message() is None, bench.PATIENCE, what="the message to close")
+    def answer_message(self, expected, button=IDOK):
+        """Waits for the message box with the expected text and closes it with that button."""
+        answer_message(self.desk, self.korvane, lambda text: text == expected, button, besides=self.hwnd,
+                       what=f"the message {expected!r}")
 
     def open(self):
         return any(w["hwnd"] == self.hwnd and w["visible"] for w in self.desk.windows(self.korvane))
@@ -80,6 +73,37 @@ class Preferences:
 
     def cancel(self):
         self._close(IDCANCEL)
+
+
+def _message_boxes(desk, program, besides):
+    # The ring window is a dialog too, but a tool window.
+    return [w for w in desk.windows(program) if w["visible"] and w["class"] == "#32770"
+            and w["hwnd"] != besides and not w["exstyle"] & bench.WS_EX_TOOLWINDOW]
+
+
+def message(desk, program, besides=None):
+    """The text of a message box the program shows (other than the window besides), or None."""
+    boxes = _message_boxes(desk, program, besides)
+    return desk.text(desk.control(boxes[0]["hwnd"], MESSAGE_TEXT_ID)) if boxes else None
+
+
+def answer_message(desk, program, wanted, button=IDOK, besides=None, what="the message"):
+    """Waits for a message box whose text wanted(text) accepts, closes it with that button and
+    returns its text."""
+    def shown():
+        program.check_running(what)
+        text = message(desk, program, besides)
+        return text if text is not None and wanted(text) else None
+
+    text = bench.wait_for(shown, bench.PATIENCE, what=what)
+    box = _message_boxes(desk, program, besides)[0]["hwnd"]
+    desk.click(desk.control(box, button))
+    # The program may show its next message at once.
+    def closed():
+        return not program.running() or all(w["hwnd"] != box for w in _message_boxes(desk, program, besides))
+
+    bench.wait_for(closed, bench.PATIENCE, what="the message to close")
+    return text
 
 
 def start(scenario, desk):

@@ -32,7 +32,7 @@ with bench.Scenario("korvset_first_start") as scenario:
             '        <!-- Settings for Config -->\r\n'
             '        <General AutoStart="1" TrayIcon="0" Transparent="100" />\r\n'
             '        <Sounds EnableSounds="0" SoundIndex="0" />\r\n'
-            '        <OSK DisplaySenseEdge="0" KeySize="32" />\r\n'
+            '        <OSK DisplaySenseEdge="0" KeySize="48" />\r\n'
             '    </Config>\r\n'
             '</KRV>\r\n')
         # AutoStart is on by default: the save puts the main program, not Korvset, into the Startup folder.

@@ -46,7 +46,9 @@ with bench.Scenario("settings_kept_korvset") as scenario:
     sheet.slider(1036, 6)
     bench.wait_for(lambda: desk.text(sheet.control(1014)) == "60%", bench.PATIENCE, what="60% shown")
     sheet.ok()
-    assert settings_file.values(config)["General"]["Transparent"] == "60"
+    # Korvane saves once its sheet has closed, a moment after the sheet's window has gone.
+    bench.wait_for(lambda: settings_file.values(config)["General"]["Transparent"] == "60", bench.PATIENCE,
+                   what="Korvane's save of the options")
 
     settings.show("Sounds")
     desk.click(settings.control(1032))

@@ -37,7 +37,7 @@ TEST(ConfigSave, WritesTheBytesOfTinyXmlSaveFile)
     AddElement(AddElement(settings, "Deeper"), "Deepest").SetAttribute("N", -5);
     settings.LinkEndChild(new TiXmlComment(" trailing "));
 
-    ASSERT_TRUE(SaveConfigDocument(document, folder.Path(L"ours.xml")));
+    ASSERT_EQ(SaveConfigDocument(document, folder.Path(L"ours.xml")), static_cast<DWORD>(ERROR_SUCCESS));
     ASSERT_TRUE(document.SaveFile(folder.NarrowPath(L"theirs.xml").c_str()));
     const std::string ours = ReadBytes(folder.Path(L"ours.xml"));
     EXPECT_EQ(ours, ReadBytes(folder.Path(L"theirs.xml")));
@@ -89,5 +89,77 @@ TEST(XmlNesting, FilesNestedBeyondTheLimitAreNotParsed)
         TiXmlDocument document;
         EXPECT_EQ(ParseXmlText(document, nested(levels), TIXML_ENCODING_LEGACY), levels <= kMaxXmlNesting)
             << levels << " levels";
+    }
+}
+
+// What a load finds tells a first start, a file nobody may replace and a file that is no settings
+// file apart.
+TEST(ConfigLoad, TellsTheStatesOfTheFileApart)
+{
+    ScratchFolder folder;
+    const std::wstring path = folder.Path(L"Config.xml");
+    struct Case { const char* what; const char* file; bool held; SettingsFileState state; DWORD error; };
+    const Case cases[] = {
+        {"no file", nullptr, false, SettingsFileState::Missing, ERROR_SUCCESS},
+        {"a settings file", "<KRV><Config/></KRV>", false, SettingsFileState::Read, ERROR_SUCCESS},
+        {"held open without sharing", "<KRV><Config/></KRV>", true, SettingsFileState::CannotOpen,
+         ERROR_SHARING_VIOLATION},
+        {"not well-formed", "<KRV><Config>", false, SettingsFileState::Unreadable, ERROR_SUCCESS},
+        {"no settings element", "<KRV/>", false, SettingsFileState::Unreadable, ERROR_SUCCESS},
+        {"larger than any settings file", nullptr, false, SettingsFileState::Unreadable, ERROR_SUCCESS},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DeleteFileW(path.c_str());
+        if (c.file)
+            WriteBytes(path, c.file);
+        else if (c.state == SettingsFileState::Unreadable)
+            WriteBytes(path, "<KRV><Config/></KRV>" + std::string(kMaxXmlFileBytes, ' '));
+        const HANDLE holder = c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                                     : INVALID_HANDLE_VALUE;
+        TiXmlDocument document;
+        const SettingsFile file = LoadSettingsFile(document, path);
+        if (holder != INVALID_HANDLE_VALUE)
+            CloseHandle(holder);
+        EXPECT_EQ(file.state, c.state);
+        EXPECT_EQ(file.error, c.error);
+        EXPECT_EQ(file.settings != nullptr, c.state == SettingsFileState::Read);
+    }
+}
+
+// A file another program holds open may hold settings the save never saw; a read-only one is the
+// user's word that it stays as it is (Windows would refuse to replace it, Wine would not). Either
+// keeps its bytes and its attributes, and the save leaves nothing beside it.
+TEST(ConfigSave, LeavesHeldAndReadOnlyFilesAsTheyAre)
+{
+    struct Case { const char* what; const char* file; bool held; DWORD error; };
+    const Case cases[] = {
+        {"held open without sharing", "<KRV><Config><General Transparent=\"40\"/></Config></KRV>", true,
+         ERROR_SHARING_VIOLATION},
+        {"read-only", "<KRV><Config><General Transparent=\"40\"/></Config></KRV>", false, ERROR_FILE_READ_ONLY},
+        {"read-only and no settings file", "<KRV><Config>", false, ERROR_FILE_READ_ONLY},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        const std::wstring path = folder.Path(L"Config.xml");
+        WriteBytes(path, c.file);
+        if (!c.held)
+            ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        const HANDLE holder = c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                                     : INVALID_HANDLE_VALUE;
+        TiXmlDocument document;
+        AddElement(StartConfigDocument(document, "Config"), "General").SetAttribute("Transparent", 100);
+
+        EXPECT_EQ(SaveConfigDocument(document, path), c.error);
+        if (holder != INVALID_HANDLE_VALUE)
+            CloseHandle(holder);
+        EXPECT_EQ(ReadBytes(path), c.file);
+        EXPECT_EQ(GetFileAttributesW(path.c_str()), attributes);
+        EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"Config.xml"});
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }

@@ -91,6 +91,16 @@ const Stored kOther = {1, 0, 20, 0, 5, 0, 9, 32, -30,
                        L"Arial", 1, 0, 9,
                        L"E:\\other clock.png", 0};
 
+// What a first start reads where the file holds no values, start with Windows off.
+Stored FirstStart()
+{
+    return {0, 0, 100, 0, 0, 0, 12, 48, -90,
+            (GetExeFolder(false) + L"Background\\KorvLogo.png").str(),
+            L"Tahoma", 0, 0, 12,
+            L"Tahoma", 0, 0, 14,
+            (GetExeFolder(false) + L"Clock\\trad.png").str(), 0};
+}
+
 std::wstring Folder(std::wstring path)
 {
     return path.substr(0, path.rfind(L'\\') + 1);
@@ -271,27 +281,58 @@ TEST_F(ConfigFileTest, ReadCases)
     };
     // Every file with a settings element reloads the clock images once, whatever it holds.
     struct Case { const char* what; std::optional<std::string> file; Check check; int clockLoads = 1; };
+    // The values expected, the copies a read makes of them, and the ring of a first start: 12 places
+    // of 48 pixels from the top.
+    const auto firstStartRingWith = [](const Stored& expected) -> Check {
+        return [expected](const CKorvaneSettings& s, const CKeyTable& table) {
+            EXPECT_EQ(Capture(s), expected);
+            EXPECT_EQ(g_bEnableSounds, expected.enableSounds != 0);
+            EXPECT_FALSE(g_bDisplaySenseEdge);
+            EXPECT_EQ(g_nEdgeCount, 12);
+            EXPECT_EQ(table.m_fKeySize, 48.0f);
+            EXPECT_EQ(table.m_fLayoutStartAngle, -90.0f);
+            EXPECT_EQ(table.m_nWindowWidth, 360);
+            EXPECT_EQ(table.m_nWindowHeight, 360);
+            EXPECT_EQ(g_strBackgroundPicture.str(), expected.background);
+            EXPECT_EQ(g_strFontName.str(), expected.fontName);
+            EXPECT_EQ(g_nFontSize, expected.fontSize);
+            EXPECT_EQ(g_strCharFontName.str(), expected.charFontName);
+            EXPECT_EQ(g_nCharFontSize, expected.charFontSize);
+            EXPECT_EQ(g_bIsShowSecondHand, 0);
+        };
+    };
+    const auto firstStartWith = [&firstStartRingWith](const std::function<void(Stored&)>& change) {
+        Stored expected = FirstStart();
+        change(expected);
+        return firstStartRingWith(expected);
+    };
+    const Check firstStart = firstStartRingWith(FirstStart());
     const Case cases[] = {
-        {"present elements without attributes",
-         "<KRV><Config><General/><Sounds/><OSK/><Theme/></Config></KRV>",
+        {"present elements without attributes", "<KRV><Config><General/><Sounds/><OSK/><Theme/></Config></KRV>",
+         firstStart},
+        {"an empty settings element", "<KRV><Config/></KRV>", firstStart},
+        {"only unknown elements", "<KRV><Config Version=\"1.0\"><!-- hand-made --><Extra A=\"1\"/></Config></KRV>",
+         firstStart},
+        // Korvset's first save in an empty folder.
+        {"an OSK element without EdgeCount and LayoutStartAngle",
+         "<KRV><Config><General AutoStart=\"1\" TrayIcon=\"0\" Transparent=\"100\"/>"
+         "<Sounds EnableSounds=\"0\" SoundIndex=\"0\"/><OSK DisplaySenseEdge=\"0\" KeySize=\"48\"/></Config></KRV>",
+         firstStartWith([](Stored& v) { v.autoStart = 1; })},
+        {"only a theme font", "<KRV><Config><Theme CharFontName=\"Lucida\" CharFontSize=\"18\"/></Config></KRV>",
+         firstStartWith([](Stored& v) {
+             v.charFontName = L"Lucida";
+             v.charFontSize = 18;
+         })},
+        // The numbers that would leave no ring or no window are brought into the pages' ranges.
+        {"stored zeros",
+         "<KRV><Config><General Transparent=\"0\"/><OSK EdgeCount=\"0\" KeySize=\"0\" LayoutStartAngle=\"0\"/>"
+         "</Config></KRV>",
          [](const CKorvaneSettings& s, const CKeyTable& table) {
-             Stored expected = kPreset;
-             expected.autoStart = expected.trayIcon = 0;
-             expected.enableSounds = expected.soundIndex = 0;
-             expected.senseEdge = expected.startAngle = 0;
-             // The numbers that would leave no ring or no window are brought into the pages' ranges.
-             expected.transparent = 10;
-             expected.keySize = 32;
-             expected.edgeCount = 12;
-             expected.background = L"E:\\in use.png";  // an empty picture takes the one in use
-             EXPECT_EQ(Capture(s), expected);
-             EXPECT_FALSE(g_bEnableSounds);
+             EXPECT_EQ(g_nTransparent, 10);
              EXPECT_EQ(g_nEdgeCount, 12);
+             EXPECT_EQ(s.m_pOSKPage->m_nKeySize, 32);
              EXPECT_EQ(table.m_fKeySize, 32.0f);
-             EXPECT_EQ(table.m_fLayoutStartAngle, 0.0f);
-             EXPECT_NE(table.m_nWindowWidth, -1);
-             EXPECT_EQ(g_strFontName.str(), kPreset.fontName);
-             EXPECT_EQ(g_nCharFontSize, kPreset.charFontSize);
+             EXPECT_EQ(s.m_pOSKPage->m_nLayoutStartAngle, 0);
          }},
         {"EdgeCount 0 and numbers with trailing text",
          "<KRV><Config><OSK DisplaySenseEdge=\"7\" EdgeCount=\"0\" KeySize=\" 64px\" LayoutStartAngle=\"-45.9\"/>"
@@ -308,21 +349,32 @@ TEST_F(ConfigFileTest, ReadCases)
          }},
         {"no OSK element",
          "<KRV><Config><General AutoStart=\"0\" TrayIcon=\"1\" Transparent=\"40\"/></Config></KRV>",
-         [](const CKorvaneSettings& s, const CKeyTable& table) {
-             Stored expected = kPreset;
-             expected.transparent = 40;
-             EXPECT_EQ(Capture(s), expected);
-             EXPECT_EQ(g_nEdgeCount, 5);
-             EXPECT_EQ(table.m_fKeySize, 77.0f);
-             EXPECT_EQ(table.m_fLayoutStartAngle, 33.0f);
-             EXPECT_EQ(table.m_nWindowWidth, -1);
-         }},
+         firstStartWith([](Stored& v) {
+             v.trayIcon = 1;
+             v.transparent = 40;
+         })},
+        {"no General element", "<KRV><Config><Sounds EnableSounds=\"1\" SoundIndex=\"4\"/></Config></KRV>",
+         firstStartWith([](Stored& v) {
+             v.enableSounds = 1;
+             v.soundIndex = 4;
+         })},
         {"empty FontName and ClockTheme",
          "<KRV><Config><Theme BackgroundPicture=\"\" FontName=\"\" FontIsBold=\"0\" FontSize=\"30\""
          " CharFontName=\"Lucida\" CharFontIsBold=\"1\" CharFontIsItalic=\"0\" CharFontSize=\"18\""
          " ClockTheme=\"\" IsShowSecondHand=\"0\"/></Config></KRV>",
          [](const CKorvaneSettings& s, const CKeyTable&) {
+             // The empty texts keep what is in force; the missing elements give a first start's.
              Stored expected = kPreset;
+             const Stored first = FirstStart();
+             expected.autoStart = first.autoStart;
+             expected.trayIcon = first.trayIcon;
+             expected.transparent = first.transparent;
+             expected.enableSounds = first.enableSounds;
+             expected.soundIndex = first.soundIndex;
+             expected.senseEdge = first.senseEdge;
+             expected.edgeCount = first.edgeCount;
+             expected.keySize = first.keySize;
+             expected.startAngle = first.startAngle;
              expected.background = L"E:\\in use.png";
              expected.charFontName = L"Lucida";
              expected.charFontBold = 1;
@@ -342,7 +394,7 @@ TEST_F(ConfigFileTest, ReadCases)
          [](const CKorvaneSettings& s, const CKeyTable&) {
              EXPECT_EQ(s.m_strSettingsElement, "Other");
              EXPECT_EQ(g_nTransparent, 40);
-             EXPECT_EQ(g_nSoundIndex, kPreset.soundIndex);
+             EXPECT_EQ(g_nSoundIndex, 0) << "the second element's sound";
          }},
         {"a comment before the root",
          "<!-- by hand --><KRV><Config><Sounds EnableSounds=\"0\" SoundIndex=\"3\"/></Config></KRV>",
@@ -688,6 +740,43 @@ TEST_F(ConfigFileTest, UnreadableFileGivesTheFirstStartValuesAndIsKept)
         WriteConfig(settings, ConfigPath());
         EXPECT_EQ(m_folder.Names().size(), i + 2);
     }
+}
+
+// A file held open by another program at the start: Korvane runs with a first start's values, start
+// with Windows off, and its saves leave the file until it can read it again; then the file's values
+// stand, beside what Korvane changed meanwhile.
+TEST_F(ConfigFileTest, HeldFileIsLeftUntilItCanBeReadAgain)
+{
+    Apply(kPreset, m_settings);
+    Write();
+    const std::string users = Saved();
+    const HANDLE holder = CreateFileW(ConfigPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    // A new start: the globals as the program loads them, the pages with their defaults.
+    g_nTransparent = 100;
+    g_nSoundIndex = 0;
+    CountingSettings settings;
+    ASSERT_FALSE(ReadConfig(ConfigPath(), settings));
+    settings.m_pGeneralPage->m_bAutoStart = 0;  // as the start has it after a read that failed
+    ReadSettingsInForce(settings);
+    EXPECT_EQ(Capture(settings), FirstStart());
+    EXPECT_EQ(GetKeyTable()->m_nWindowWidth, 360);
+    g_nSoundIndex = 9;
+    WriteConfig(settings, ConfigPath());
+    CloseHandle(holder);
+    EXPECT_EQ(Saved(), users);
+    EXPECT_FALSE(Exists(OwnShortcut()));
+    EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"});
+
+    WriteConfig(settings, ConfigPath());
+    const std::string saved = Saved();
+    EXPECT_EQ(SavedValue(saved, "General", "Transparent"), "70");
+    EXPECT_EQ(SavedValue(saved, "OSK", "EdgeCount"), "16");
+    EXPECT_EQ(SavedValue(saved, "Theme", "FontName"), "Courier New");
+    EXPECT_EQ(SavedValue(saved, "Sounds", "SoundIndex"), "9");
+    EXPECT_EQ(SavedValue(saved, "General", "AutoStart"), "0");
+    EXPECT_FALSE(Exists(OwnShortcut()));
 }
 
 // A program folder whose name the ANSI code page cannot spell, with the default pictures in it:

@@ -141,12 +141,19 @@ TEST_F(KorvsetConfigTest, SaveKeepsWhatTheMainProgramSavedMeanwhile)
 TEST_F(KorvsetConfigTest, ReadCases)
 {
     struct Case { const char* what; const char* file; Edited values; const char* element; };
+    // The pages' first values where the file has none, start with Windows off.
+    const Edited none = {0, 0, 100, 0, 0, 0, 48};
     const Case cases[] = {
+        {"present elements without attributes", "<KRV><Config><General/><Sounds/><OSK/></Config></KRV>", none,
+         "Config"},
+        {"an empty settings element", "<KRV><Config/></KRV>", none, "Config"},
+        {"no KeySize", "<KRV><Config><OSK DisplaySenseEdge=\"1\" EdgeCount=\"12\"/></Config></KRV>",
+         {0, 0, 100, 0, 0, 1, 48}, "Config"},
+        {"only General", "<KRV><Config><General AutoStart=\"1\" Transparent=\"60\"/></Config></KRV>",
+         {1, 0, 60, 0, 0, 0, 48}, "Config"},
         // Numbers come into the ranges the pages offer: no opacity below 10, no key below 32.
-        {"present elements without attributes", "<KRV><Config><General/><Sounds/><OSK/></Config></KRV>",
+        {"stored zeros", "<KRV><Config><General Transparent=\"0\"/><OSK KeySize=\"0\"/></Config></KRV>",
          {0, 0, 10, 0, 0, 0, 32}, "Config"},
-        {"no KeySize", "<KRV><Config><OSK DisplaySenseEdge=\"0\" EdgeCount=\"12\"/></Config></KRV>",
-         {0, 1, 40, 1, 5, 0, 32}, "Config"},
         {"numbers far outside the pages' ranges",
          "<KRV><Config><General Transparent=\"250\"/><Sounds SoundIndex=\"100000\"/>"
          "<OSK KeySize=\"256\"/></Config></KRV>",
@@ -154,21 +161,29 @@ TEST_F(KorvsetConfigTest, ReadCases)
         {"negative numbers", "<KRV><Config><General Transparent=\"-5\"/><Sounds SoundIndex=\"-1\"/>"
          "<OSK KeySize=\"-48\"/></Config></KRV>",
          {0, 0, 10, 0, 0, 0, 32}, "Config"},
-        {"missing elements keep their values", "<KRV><Config><Theme FontName=\"Arial\"/></Config></KRV>",
-         kPreset, "Config"},
+        {"only elements of the main program", "<KRV><Config><Theme FontName=\"Arial\"/></Config></KRV>", none,
+         "Config"},
         {"any settings element name, comments skipped",
          "<!-- a --><KRV><!-- b --><Other><Sounds SoundIndex=\" 7x\"/></Other><Config/></KRV>",
-         {0, 1, 40, 0, 7, 1, 48}, "Other"},
-        {"not well-formed", "<KRV><Config><General AutoStart=\"1\"></Config>", kPreset, "Preset"},
-        {"only a declaration", "<?xml version=\"1.0\" ?>", kPreset, "Preset"},
-        {"a root without child elements", "<KRV><!-- Settings --></KRV>", kPreset, "Preset"},
+         {0, 0, 100, 0, 7, 0, 48}, "Other"},
+        // A file that is no settings file reads as one without values.
+        {"not well-formed", "<KRV><Config><General AutoStart=\"1\"></Config>", none, "Preset"},
+        {"only a declaration", "<?xml version=\"1.0\" ?>", none, "Preset"},
+        {"a root without child elements", "<KRV><!-- Settings --></KRV>", none, "Preset"},
+        {"no file", nullptr, kPreset, "Preset"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         Apply(kPreset);
         m_app.m_strSettingsElement = "Preset";
-        Read(c.file);
+        if (c.file)
+            Read(c.file);
+        else
+        {
+            DeleteFileW(m_folder.Path(L"Config.xml").c_str());
+            EXPECT_EQ(m_app.ReadConfig(m_folder.Path(L"Config.xml")), static_cast<DWORD>(ERROR_SUCCESS));
+        }
         EXPECT_EQ(Values(), c.values);
         EXPECT_EQ(m_app.m_strSettingsElement, c.element);
     }
@@ -199,6 +214,41 @@ TEST_F(KorvsetConfigTest, SaveWithoutAUsableFileWritesANewDocument)
         else
             EXPECT_FALSE(Exists(kept));
     }
+}
+
+// A file held open by another program is neither shown nor saved over: the read says why and
+// changes no page, the save says why and leaves the file. A read-only file is read, but its save
+// leaves it as it is.
+TEST_F(KorvsetConfigTest, HeldOrReadOnlyFileIsNotSavedOver)
+{
+    struct Case { const char* what; bool held; DWORD readError, writeError; };
+    const Case cases[] = {
+        {"held open without sharing", true, ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
+        {"read-only", false, ERROR_SUCCESS, ERROR_FILE_READ_ONLY},
+    };
+    const std::wstring path = m_folder.Path(L"Config.xml");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        WriteBytes(path, kMainProgramFile);
+        if (!c.held)
+            ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        const HANDLE holder = c.held ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                                     : INVALID_HANDLE_VALUE;
+        Apply(kPreset);
+
+        EXPECT_EQ(m_app.ReadConfig(path), c.readError);
+        EXPECT_EQ(Values(), c.held ? kPreset : (Edited{1, 0, 70, 1, 2, 1, 64}));
+        m_app.m_pGeneralPage->m_nTransparent = 30;
+        EXPECT_EQ(m_app.WriteConfig(path), c.writeError);
+        if (holder != INVALID_HANDLE_VALUE)
+            CloseHandle(holder);
+        EXPECT_EQ(ReadBytes(path), kMainProgramFile);
+        EXPECT_EQ(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, c.held ? 0u : FILE_ATTRIBUTE_READONLY);
+        EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{L"Config.xml"});
+    }
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(KorvsetConfigTest, SaveEditsTheElementItReadAndAddsWhatIsMissingAtTheEnd)

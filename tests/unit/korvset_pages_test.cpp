@@ -76,7 +76,7 @@ TEST(KorvsetPagesTest, EditOnThePagesAndManageKorvanesShortcut)
         },
         [&] { return driver.PageCaption() == L"On-Screen Keyboard"; },
         [&] {
-            EXPECT_EQ(SendMessageW(driver.Control(IDC_SLIDER_KEYSIZE), TBM_GETPOS, 0, 0), 2);
+            EXPECT_EQ(SendMessageW(driver.Control(IDC_SLIDER_KEYSIZE), TBM_GETPOS, 0, 0), 3);
             EXPECT_FALSE(IsWindowVisible(driver.Control(IDC_EDIT_EDGECOUNT)));
             EXPECT_EQ(GetDlgItem(driver.Page(), IDC_EDIT_STARTANGLE), nullptr);
             PropSheet_PressButton(driver.Sheet(), PSBTN_OK);
@@ -85,7 +85,7 @@ TEST(KorvsetPagesTest, EditOnThePagesAndManageKorvanesShortcut)
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(osk.m_nEdgeCount, 8);
-    EXPECT_EQ(osk.m_nKeySize, 32);
+    EXPECT_EQ(osk.m_nKeySize, 48);
     EXPECT_FALSE(Exists(KorvaneLink()));
     CoUninitialize();
 }
