@@ -6,8 +6,8 @@
 #include "appframe.h"
 #include "korvane_config.h"
 #include "layeredhelper.h"
-#include "topmostraiser.h"
 #include "ringwindowpainter.h"
+#include "topmostraiser.h"
 #include "trayicon.h"
 #include "treepropsheet.h"
 #include "typingtarget.h"
@@ -69,9 +69,9 @@ private:
     void RepaintSoon();
     // Key-ups for Caps Lock, Shift and Control where they are on or down, then the end.
     void ReleaseModifiersAndExit();
-    // Watches the foreground: remembers the typing target, hands the foreground back when one of
-    // Korvane's windows has gone and left none in front that takes keys, and after a change to
-    // another program brings the ring back above the windows drawn over it.
+    // Watches the foreground: remembers the typing target, hands it the foreground when one of
+    // Korvane's windows has gone, and after each change brings the ring back above the windows
+    // drawn over it.
     static void CALLBACK OnForegroundTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
 
     CString SettingsFilePath() const { return m_strExeFolder + L"\\Config.xml"; }

@@ -2,9 +2,9 @@
 // shell's nor the program's own. Real windows of the classes the shell uses, made here.
 #include "typingtarget.h"
 
-#include <gtest/gtest.h>
+#include "messagepump.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,18 +45,8 @@ private:
 
 // No process has the id 0, so the test's windows stand for another program's.
 constexpr DWORD kOwnProcessElsewhere = 0;
-
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 150 && !done(); ++i)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        Sleep(20);
-    }
-    return done();
-}
+// A foreground change under a busy X server can take a while; only a failure waits this long.
+constexpr DWORD kPatienceMs = 20000;
 
 }  // namespace
 
@@ -108,13 +98,13 @@ TEST(TypingTarget, TheTargetTakesTheForegroundBackUnlessItHasGone)
     target.Notice(program.get());
     ASSERT_EQ(target.Window(), program.get());
     SetForegroundWindow(other.get());
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.get(); }));
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.get(); }, kPatienceMs));
 
     target.TakeForeground();
-    EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == program.get(); }));
+    EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == program.get(); }, kPatienceMs));
 
     SetForegroundWindow(other.get());
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.get(); }));
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.get(); }, kPatienceMs));
     program.Destroy();
     target.TakeForeground();
     EXPECT_EQ(GetForegroundWindow(), other.get());
