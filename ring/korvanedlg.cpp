@@ -13,10 +13,13 @@
 #include "settingsvalues.h"
 #include "text.h"
 
+#include <algorithm>
+
 // WindowProc takes WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP and WM_CAPTURECHANGED before the map;
 // WM_LBUTTONUP and the non-client button and hit-test messages get the default processing.
 // WM_MOUSEACTIVATE keeps the focus with the program being typed into; WM_DESTROY lets go of the
-// images while GDI+ still runs; WM_TIMECHANGE sets the clock right at once.
+// images while GDI+ still runs; WM_TIMECHANGE sets the clock right at once; a new display or
+// work area may leave the window partly off the screen.
 BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_MESSAGE(WM_SYSCOMMAND, &CKorvaneDlg::OnSysCommand)
     ON_MESSAGE(WM_PAINT, &CKorvaneDlg::OnPaint)
@@ -41,6 +44,8 @@ BEGIN_MESSAGE_MAP(CKorvaneDlg, CDialog)
     ON_MESSAGE(WM_ACTIVATE, &CKorvaneDlg::OnActivate)
     ON_MESSAGE(WM_DESTROY, &CKorvaneDlg::OnDestroy)
     ON_MESSAGE(WM_TIMECHANGE, &CKorvaneDlg::OnTimeChange)
+    ON_MESSAGE(WM_DISPLAYCHANGE, &CKorvaneDlg::OnDisplayChange)
+    ON_MESSAGE(WM_SETTINGCHANGE, &CKorvaneDlg::OnSettingChange)
 END_MESSAGE_MAP()
 
 CKorvaneDlg::CKorvaneDlg() : CDialog(IDD_KORVANE_DIALOG)
@@ -118,11 +123,11 @@ BOOL CKorvaneDlg::OnInitDialog()
     m_trayIcon.SetVisible(true);
     m_trayIcon.m_pfnCallback = &OnTrayNotify;
 
-    PlaceWindow();
     ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
     SetWindowText(g_strAppName);
 
     ComputeRingGeometry();
+    PlaceWindow();
     GetKeyTable()->m_strPath = "03";
     PaintLayered(g_nTransparent);
 
@@ -138,13 +143,37 @@ void CKorvaneDlg::PlaceWindow()
     RECT workArea{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
     m_nWorkAreaWidth = workArea.right - workArea.left;
-    if (m_bPlaced)
-        return;
-    // Screen coordinates: the work area's own left and top edges are not added.
-    MoveWindow(m_nWorkAreaWidth / 2 - 100, 0, 0, 0, TRUE);
-    // Shown without activation: the keys must go on reaching the program in front.
-    ShowWindow(SW_SHOWNA);
-    m_bPlaced = true;
+    RECT window{};
+    GetWindowRect(m_hWnd, &window);
+    // The start place is in screen coordinates: the work area's own left and top edges are not added.
+    const POINT start = m_bPlaced ? POINT{window.left, window.top} : POINT{m_nWorkAreaWidth / 2 - 100, 0};
+    // Keys off the screen could never fire: where the ring fits, it lies in the work area.
+    const CKeyTable& keys = *GetKeyTable();
+    const LONG x = std::max(workArea.left, std::min(start.x, workArea.right - keys.m_nWindowWidth));
+    const LONG y = std::max(workArea.top, std::min(start.y, workArea.bottom - keys.m_nWindowHeight));
+    if (!m_bPlaced)
+    {
+        // The first paint gives the window its size.
+        MoveWindow(x, y, 0, 0, TRUE);
+        // Shown without activation: the keys must go on reaching the program in front.
+        ShowWindow(SW_SHOWNA);
+        m_bPlaced = true;
+    }
+    else if (x != window.left || y != window.top)
+        SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CKorvaneDlg::OnDisplayChange(WPARAM wParam, LPARAM lParam)
+{
+    PlaceWindow();
+    return DefWindowProc(WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+LRESULT CKorvaneDlg::OnSettingChange(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == SPI_SETWORKAREA)
+        PlaceWindow();
+    return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
 }
 
 void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)

@@ -4,6 +4,7 @@
 // is composed off-screen and pushed as a per-pixel-alpha layered window: at rest the clock, after
 // a touch of the centre the key ring, whose keys fire as the pointer slides out through them.
 #include "appframe.h"
+#include "keystrokes.h"
 #include "korvane_config.h"
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
@@ -52,7 +53,8 @@ private:
     static constexpr UINT kForegroundTimerPeriodMs = 250;
     static constexpr int kRaisesAfterForegroundChange = 5;
 
-    // Reads the work area and, the first time, moves the window to its start place and shows it.
+    // Reads the work area and, the first time, moves the window to its start place and shows it;
+    // moves it left and up (or right and down) just enough to lie in the work area, where it fits.
     void PlaceWindow();
     // Runs the options between a read and a write of the settings file, the keys made inactive.
     void ShowOptions();
@@ -67,7 +69,7 @@ private:
     // For changes the painter's scene does not show (images loaded anew) and for the ones it
     // would only see at its next tick: the next tick, within 50 ms, pushes its picture.
     void RepaintSoon();
-    // Key-ups for Caps Lock, Shift and Control where they are on or down, then the end.
+    // Caps Lock turned off, Shift and Control let go where they are on or down, then the end.
     void ReleaseModifiersAndExit();
     // Watches the foreground: remembers the typing target, hands it the foreground when one of
     // Korvane's windows has gone, and after each change brings the ring back above the windows
@@ -82,6 +84,8 @@ private:
     LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimeChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnQueryDragIcon(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
@@ -131,6 +135,8 @@ private:
     CTypingTarget m_typingTarget{GetCurrentProcessId()};
     CTopmostRaiser m_raiser;
     int m_nRaisesLeft = 0;
+    // Caps Lock as the system has it, for the captions and the exit.
+    CCapsLockWatch m_capsLock;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,7 @@
 #include "korvanedlg.h"
 
 #include "clockface.h"
+#include "keystrokes.h"
 #include "keytable.h"
 #include "pathentry.h"
 #include "pathhelpers.h"
@@ -101,32 +102,23 @@ RingWindowScene CKorvaneDlg::SceneNow(int opacity, const SYSTEMTIME& localTime)
         scene.time = ClockTimeOf(localTime, scene.bShowSecondHand);
     }
     if (g_bKeysActive)
-        scene.ring = m_painter.Ring(GetTickCount64());
+        scene.ring = m_painter.Ring(GetTickCount64(), {m_capsLock.On(), KeyDown(VK_SHIFT)});
     return scene;
 }
 
 void CKorvaneDlg::TrackPointerOnRing()
 {
     CKeyTable& table = *GetKeyTable();
-    if (!m_bKeysShown || !g_bTurnedOn)
+    if (!m_bKeysShown || !g_bTurnedOn || m_bRightDragging || !g_bKeysActive)
     {
-        table.m_mapHover.clear();
+        table.m_mapHover.clear();  // no place lies under a pointer that is not tracked
         return;
     }
-    // The gesture may end anywhere on the screen: client coordinates outside the window count.
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    ScreenToClient(m_hWnd, &cursor);
-    const float x = static_cast<float>(cursor.x);
-    const float y = static_cast<float>(cursor.y);
-    if (!m_bRightDragging && g_bKeysActive)
-        TrackPointer(x, y);
-    else
-        table.m_mapHover.clear();  // no place lies under a pointer that is not tracked
-    if (!table.m_mapFired.empty())
+    const std::optional<POINT> cursor = TrackCursor(m_hWnd);
+    if (cursor && !table.m_mapFired.empty())
     {
-        m_fLastPointerX = x;
-        m_fLastPointerY = y;
+        m_fLastPointerX = static_cast<float>(cursor->x);
+        m_fLastPointerY = static_cast<float>(cursor->y);
         BuildRingSlots();
         table.m_mapFired.clear();
     }

@@ -10,12 +10,16 @@
 namespace
 {
 constexpr double kPi = 3.14159265358979323846;
-// Squared pixels beyond the outer circle before a place fires, so that a pointer resting on
-// the edge does not fire.
-constexpr float kFiringMargin = 100.0f;
+// Pixels beyond the outer circle before a place fires, so that a pointer resting on the edge
+// does not fire.
+constexpr float kFiringMargin = 4.0f;
+// Pixels inside the outer circle before a ring that has fired arms again: more than a finger
+// trembles on the edge, less than a quarter of the smallest key, which a slide back into the
+// keys' band always passes.
+constexpr float kArmingDepth = 8.0f;
 constexpr int kLinkCapacity = 250;
 
-// The ring as this call sees it; the start angle is in degrees, the rest in radians and pixels.
+// The ring as this call sees it; angles in degrees, the rest in pixels.
 struct RingFrame
 {
     float startAngle;
@@ -37,8 +41,7 @@ RingFrame FrameOf(const CKeyTable& keys)
     }
     RingFrame frame;
     frame.startAngle = start;
-    frame.halfSector = static_cast<float>(
-        ((end - start) / ((keys.m_nSectorSplit + 1) * (keys.m_nRingPoints - 1))) * 2.0 * kPi / 360.0);
+    frame.halfSector = (end - start) / ((keys.m_nSectorSplit + 1) * (keys.m_nRingPoints - 1));
     frame.keySize = keys.m_fKeySize;
     frame.outerRadius = frame.keySize / 2.0f + keys.m_fRadius;
     frame.centerX = keys.m_fCenterX;
@@ -46,8 +49,8 @@ RingFrame FrameOf(const CKeyTable& keys)
     return frame;
 }
 
-// Clockwise angle of the position from the ring's start, radians. A start from -270 to 90 gives
-// 0 to 2 pi in every direction (straight up with the default -90 gives exactly 2 pi, in no
+// Clockwise angle of the position from the ring's start, degrees. A start from -270 to 90 gives
+// 0 to 360 in every direction (straight up with the default -90 gives exactly 360, in no
 // place); other starts leave some directions outside every sector.
 float PositionAngle(const RingFrame& frame, float x, float y)
 {
@@ -57,7 +60,18 @@ float PositionAngle(const RingFrame& frame, float x, float y)
                                     : degrees + 360.0f - frame.startAngle;
     if (angle > 360.0f)
         angle -= 360.0f;
-    return static_cast<float>(angle * 2.0 * kPi / 360.0);
+    return angle;
+}
+
+// The place whose half-open sector [i, i + 1) sector widths holds the angle, or -1. Dividing
+// once, rather than summing the sector edges, gives a position on an edge to the later place.
+int PlaceAt(const RingFrame& frame, float angle, int places)
+{
+    const float sector = 2.0f * frame.halfSector;
+    if (!(angle >= 0.0f) || sector <= 0.0f)
+        return -1;
+    const float place = std::floor(angle / sector);
+    return place < static_cast<float>(places) ? static_cast<int>(place) : -1;
 }
 
 template <typename Key>
@@ -163,32 +177,36 @@ void FirePlace(CKeyTable& keys, int place)
 void TrackPointer(float x, float y)
 {
     CKeyTable& keys = *GetKeyTable();
-    const RingFrame frame = FrameOf(keys);
-    const float dx = x - frame.centerX, dy = y - frame.centerY;
-    const float distance2 = dx * dx + dy * dy;
-    const float outer2 = frame.outerRadius * frame.outerRadius;
-    const float inner = frame.outerRadius - frame.keySize;
-    const float angle = PositionAngle(frame, x, y);
-    float sectorStart = 0.0f;
     // Each call finds the hovered place anew: none, unless an armed pointer is in the keys' band.
     keys.m_mapHover.clear();
-    // The size is read on every round: a paint run by the shell's message loop may rebuild the slots.
-    for (int place = 0; place < static_cast<int>(keys.m_vecSlots.size()); ++place)
+    const int places = static_cast<int>(keys.m_vecSlots.size());
+    if (places == 0)
+        return;
+    const RingFrame frame = FrameOf(keys);
+    const float distance = std::hypot(x - frame.centerX, y - frame.centerY);
+    if (distance < frame.outerRadius - kArmingDepth)
+        keys.m_bArmed = true;
+    if (!keys.m_bArmed)
+        return;
+    const int place = PlaceAt(frame, PositionAngle(frame, x, y), places);
+    if (place < 0)
+        return;
+    if (distance > frame.outerRadius + kFiringMargin)
+        FirePlace(keys, place);
+    else if (distance >= frame.outerRadius - frame.keySize)
+        keys.m_mapHover[place] = true;
+}
+
+std::optional<POINT> TrackCursor(HWND window)
+{
+    POINT cursor{};
+    if (!g_systemCalls.getCursorPos(&cursor))
     {
-        // The end of a sector is compared in double, the start of the next one is summed in float.
-        const bool inSector =
-            angle >= sectorStart && double(angle) < double(sectorStart) + 2.0 * double(frame.halfSector);
-        sectorStart += 2.0f * frame.halfSector;
-        if (distance2 < outer2)
-            keys.m_bArmed = true;
-        if (!keys.m_bArmed || !inSector)
-            continue;
-        if (distance2 - kFiringMargin > outer2)
-            FirePlace(keys, place);
-        else if (distance2 >= inner * inner)
-        {
-            keys.m_mapHover.clear();
-            keys.m_mapHover[place] = true;
-        }
+        GetKeyTable()->m_mapHover.clear();
+        return std::nullopt;
     }
+    // The gesture may end anywhere on the screen: client coordinates outside the window count.
+    ScreenToClient(window, &cursor);
+    TrackPointer(static_cast<float>(cursor.x), static_cast<float>(cursor.y));
+    return cursor;
 }

@@ -72,7 +72,7 @@ std::string ShiftedCaption(std::string caption, bool capsLockOn, bool shiftDown)
     return caption;
 }
 
-RingScene CRingDrawing::Scene(ULONGLONG now)
+RingScene CRingDrawing::Scene(ULONGLONG now, ShiftKeys keys)
 {
     const CKeyTable& table = *GetKeyTable();
     RingScene scene;
@@ -92,11 +92,6 @@ RingScene CRingDrawing::Scene(ULONGLONG now)
     scene.pHotPicture = m_pictures.Find(folder + L"\\Background\\BKHot.png", pictureSize, now);
     scene.picturesGeneration = m_pictures.Generation();
 
-    // One look at the thread's keys for both (each look is a round trip to the window server under Wine).
-    BYTE keys[256]{};
-    GetKeyboardState(keys);
-    const bool capsLockOn = (keys[VK_CAPITAL] & 1) != 0;
-    const bool shiftDown = (keys[VK_SHIFT] & 0x80) != 0;
     scene.places.reserve(table.m_vecSlots.size());
     for (size_t i = 0; i < table.m_vecSlots.size(); ++i)
     {
@@ -106,7 +101,7 @@ RingScene CRingDrawing::Scene(ULONGLONG now)
         {
             const auto entry = table.m_mapLevel.find(slot.strKeyId);
             if (entry != table.m_mapLevel.end())
-                place.caption = ShiftedCaption(entry->second, capsLockOn, shiftDown);
+                place.caption = ShiftedCaption(entry->second, keys.capsLockOn, keys.shiftDown);
         }
         place.fired = slot.argbOutline == kFiredColour;
         const auto hover = table.m_mapHover.find(static_cast<int>(i));

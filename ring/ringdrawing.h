@@ -39,14 +39,22 @@ struct RingScene
     bool operator==(const RingScene&) const = default;
 };
 
+// The keys whose state the captions follow.
+struct ShiftKeys
+{
+    bool capsLockOn = false;
+    bool shiftDown = false;
+};
+
 // The ring's drawing, with what it keeps between redraws: the key pictures at key size and the
 // caption fonts.
 class CRingDrawing
 {
 public:
-    // The ring as the key table, the settings and the Caps Lock and Shift keys have it now; the
-    // key pictures as their files were at the last look (`now` in milliseconds, see CKeyPictures).
-    RingScene Scene(ULONGLONG now);
+    // The ring as the key table and the settings have it now, its captions as the keys give them;
+    // the key pictures as their files were at the last look (`now` in milliseconds, see
+    // CKeyPictures).
+    RingScene Scene(ULONGLONG now, ShiftKeys keys);
 
     // Draws every place of the scene: key picture or disc, the hovered place's picture and sense
     // edge, the place that fired last, and the captions, onto a surface that the caller has made

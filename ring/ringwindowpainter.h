@@ -49,7 +49,7 @@ class CRingWindowPainter
 public:
     // The key ring as it is now, for RingWindowScene::ring (`now` in milliseconds: the key
     // pictures' files are looked at once a second).
-    RingScene Ring(ULONGLONG now) { return m_ring.Scene(now); }
+    RingScene Ring(ULONGLONG now, ShiftKeys keys) { return m_ring.Scene(now, keys); }
 
     // Draws the scene and pushes it to the window, unless the window shows that scene already.
     // Returns the width of the centre picture on the screen, or -1 when none is.

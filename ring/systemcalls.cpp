@@ -9,4 +9,5 @@ void PlayClickSound(int soundIndex)
 }
 }
 
-SystemCalls g_systemCalls = {&::GetForegroundWindow, &::keybd_event, &::ShellExecuteW, &PlayClickSound};
+SystemCalls g_systemCalls = {&::GetForegroundWindow, &::keybd_event, &::ShellExecuteW, &PlayClickSound,
+                            &::GetCursorPos};

@@ -115,6 +115,8 @@ void CKorvaneDlg::OnOption()
     m_bOptionsOpen = false;
     // The options wrote the file; reading it back carries the values to the ring and the clock.
     ReadConfig(SettingsFilePath().str(), *this);
+    // A larger ring may no longer fit where the window lies.
+    PlaceWindow();
 }
 
 void CKorvaneDlg::OpenHelpFile()

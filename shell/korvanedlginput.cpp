@@ -3,6 +3,7 @@
 // themselves fire from the painter's pointer tracking, never from a button.
 #include "korvanedlg.h"
 
+#include "keystrokes.h"
 #include "keytable.h"
 #include "ringgeometry.h"
 #include "settingsvalues.h"
@@ -111,18 +112,18 @@ void CKorvaneDlg::OnCancel() { ReleaseModifiersAndExit(); }
 
 void CKorvaneDlg::ReleaseModifiersAndExit()
 {
-    // Keys a mode-1 key string left down (and a Caps Lock left on) must not outlive the program.
-    // They went to the program being typed into, so this thread's own key state (GetKeyState)
-    // never saw them go down: whether a key is down is asked of the system.
-    const bool capsLock = (GetKeyState(VK_CAPITAL) & 0x000F) != 0;
-    const bool shift = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    const bool control = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+    // Keys a mode-1 key string left down, and a Caps Lock left on, must not outlive the program:
+    // a user with no keyboard but the ring could not undo them. A key-up does not toggle Caps
+    // Lock; a press does.
+    const bool capsLock = m_capsLock.On();
+    const bool shift = KeyDown(VK_SHIFT);
+    const bool control = KeyDown(VK_CONTROL);
     if (capsLock)
-        keybd_event(VK_CAPITAL, 0, KEYEVENTF_KEYUP, 0);
+        SendVirtualKey(pressAndRelease, VK_CAPITAL);
     if (shift)
-        keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+        SendVirtualKey(releaseOnly, VK_SHIFT);
     if (control)
-        keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+        SendVirtualKey(releaseOnly, VK_CONTROL);
     // The dialog's own end; this class's OnOK only hides the window.
     CDialog::OnOK();
 }

@@ -96,7 +96,7 @@ void MeasureRedraws()
     int run = 0;
     const double ringMs = MedianMs(runs, [&] {
         table.m_mapHover = {{run++ % 10, true}};  // one hot place, as under a pointer
-        ring.ring = painter.Ring(GetTickCount64());
+        ring.ring = painter.Ring(GetTickCount64(), {});
         painter.Paint(window, helper, ring);
     });
     const double clockMs = MedianMs(runs, [&] {

@@ -72,6 +72,7 @@ Desktop
     .files(pattern) -> [{"name", "folder"}]                what a file search finds, in its order
     .visible(hwnd) -> bool                                 whether the window is visible
     .capture(hwnd) -> hwnd or 0                            the mouse capture of the window's thread
+    .move(hwnd, x, y)                                      moves a window's top-left corner, as a drag does
     .typing_target(x=40, y=300, width=480, height=200, window_class=None, topmost=False) -> TypingTarget
                                                            window_class: its class name (a stand-in
                                                            for another program's window, such as
@@ -87,6 +88,8 @@ TypingTarget (a Program)
     .hwnd
     .events() -> [(kind, vk, char)], e.g. ("KEYDOWN", 65, 97); kinds KEYDOWN KEYUP SYSKEYDOWN
                  SYSKEYUP CHAR SYSCHAR DEADCHAR SYSDEADCHAR
+    .messages() -> [{"kind", "vk", "char", "scan", "ext", "caps"}]   the same events with lParam's
+                 scan code and extended bit, and the Caps Lock toggle the target's thread read
     .key_down_times() -> [seconds]   when each KEYDOWN arrived, on the clock of time.time()
     .typed() -> str           the characters of its CHAR events
     .system_keys() -> [("down" | "up", vk)]   every key event of the system, to whichever window
@@ -287,18 +290,21 @@ class TypingTarget(Program):
     def _lines(self):
         return self._log.read_text().splitlines() if self._log.exists() else []
 
-    def events(self):
-        events = []
+    def messages(self):
+        messages = []
         for line in self._lines():
             kind, *fields = line.split()
             if kind in ("READY", "FOREGROUND", "SYSTEM"):
                 continue
             values = dict(field.split("=") for field in fields)
-            events.append((kind, int(values["vk"]), int(values["char"])))
-        return events
+            messages.append({"kind": kind, **{name: int(value) for name, value in values.items() if name != "t"}})
+        return messages
+
+    def events(self):
+        return [(message["kind"], message["vk"], message["char"]) for message in self.messages()]
 
     def key_down_times(self):
-        return [float(line.split("t=")[1]) for line in self._lines() if line.startswith("KEYDOWN ")]
+        return [float(line.rsplit(" t=", 1)[1]) for line in self._lines() if line.startswith("KEYDOWN ")]
 
     def system_keys(self):
         """Every key event of the system since the target started: [("down" or "up", vk)]."""
@@ -451,6 +457,9 @@ class Desktop:
 
     def capture(self, hwnd):
         return self._inspect("capture", hwnd)
+
+    def move(self, hwnd, x, y):
+        self._inspect("move", hwnd, x, y)
 
     def files(self, pattern):
         return self._inspect("files", pattern)

@@ -9,7 +9,7 @@ import bench
 
 TITLE = "Korvane Help"
 VIEWER_CLASS = "HH Parent"
-VK_F1, VK_TAB = 0x70, 0x09
+VK_F1, VK_TAB, VK_SHIFT = 0x70, 0x09, 0x10
 WM_CLOSE = 0x0010
 
 

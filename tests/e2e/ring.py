@@ -35,14 +35,14 @@ ID_TURN_ON = 32787
 ID_EXIT = 32789
 
 
-def place_angle(place):
-    return -90 + 360 / PLACES * (place + 0.5)
+def place_angle(place, places=PLACES):
+    return -90 + 360 / places * (place + 0.5)
 
 
-def ring_layout(key_size):
+def ring_layout(key_size, places=PLACES):
     """Radius of the key centres and the centre's place in the window, as the program lays out
-    12 places of that size."""
-    radius = key_size / 2 / math.sin(math.pi / PLACES)
+    that many places of that size."""
+    radius = key_size / 2 / math.sin(math.pi / places)
     margin = (int(radius) + 99) & ~99
     return radius, margin + key_size / 2
 
@@ -50,12 +50,13 @@ def ring_layout(key_size):
 class Ring:
     """The ring window of a running Korvane, its places of key_size pixels."""
 
-    def __init__(self, desk, korvane, key_size=KEY_SIZE):
+    def __init__(self, desk, korvane, key_size=KEY_SIZE, places=PLACES):
         self.desk = desk
         self.korvane = korvane
         self.hwnd = desk.wait_window(korvane, "Korvane")["hwnd"]
         self.key_size = key_size
-        self.radius, self.centre = ring_layout(key_size)
+        self.places = places
+        self.radius, self.centre = ring_layout(key_size, places)
         self.outer = self.radius + key_size / 2
         self.origin = self.rect()[:2]
 
@@ -91,7 +92,7 @@ class Ring:
         """How the place is drawn: "fired" (filled blue), "lit" (its hot picture or disc, under
         the pointer) or None (as usual, or nothing)."""
         screen = screen or self.grab()
-        x, y = self.point(place_angle(place), self.radius)
+        x, y = self.point(place_angle(place, self.places), self.radius)
         below = y + round(self.key_size * 0.3)   # below the caption
         looks = [look_of(screen.at(x + dx, below)) for dx in range(-6, 7, 2)]
         return max(set(looks), key=looks.count)
@@ -101,16 +102,17 @@ class Ring:
         at least a caption), and the gaps between them clear, where a clock face would lie."""
         screen = screen or self.grab()
         desktop = Screen.grab(5, 5, 1, 1).at(5, 5)
-        gaps = [self.point(place_angle(place) + 15, self.radius + self.key_size / 2 - 4) for place in range(PLACES)]
+        gaps = [self.point(place_angle(place, self.places) + 180 / self.places, self.radius + self.key_size / 2 - 4)
+                for place in range(self.places)]
         if any(distinct(screen.at(*gap), desktop) for gap in gaps):
             return False
         half = int(self.key_size / 2) - 4
 
         def drawn(place):
-            x, y = self.point(place_angle(place), self.radius)
+            x, y = self.point(place_angle(place, self.places), self.radius)
             return any(distinct(pixel, desktop) for pixel in screen.region(x - half, y - half, x + half, y + half))
 
-        return sum(drawn(place) for place in range(PLACES)) > PLACES // 2
+        return sum(drawn(place) for place in range(self.places)) > self.places // 2
 
     def press(self, degrees=0.0, radius=0.0):
         """A left click at that point."""
@@ -123,7 +125,7 @@ class Ring:
         before = self.grab()
         self.press()
         bench.wait_for(lambda: self.korvane.check_running("the centre touch showed")
-                       or self._changed_places(before, self.grab()) > PLACES // 2,
+                       or self._changed_places(before, self.grab()) > self.places // 2,
                        bench.PATIENCE, interval=0.1, what="the switch between the clock and the keys")
 
     def fire(self, place, back=True, fired=None):
@@ -133,13 +135,13 @@ class Ring:
         once the place shows blue, or, when it did already, once other places change."""
         before = self.grab()
         refire = self.place_look(place, before) == "fired"
-        arming = (place + 1) % PLACES if refire else place
-        self.move(place_angle(arming), self.radius, settle=0)
+        arming = (place + 1) % self.places if refire else place
+        self.move(place_angle(arming, self.places), self.radius, settle=0)
         bench.wait_for(lambda: self.korvane.check_running("the ring saw the pointer")
                        or self.place_look(arming) == "lit", bench.PATIENCE, interval=0.05,
                        what=f"place {arming} lit under the pointer")
         armed = self.grab()
-        self.move(place_angle(place), self.outer + 40, settle=0)
+        self.move(place_angle(place, self.places), self.outer + 40, settle=0)
         if fired is None and not refire:
             fired = lambda: self.place_look(place) == "fired"
         elif fired is None:
@@ -153,8 +155,8 @@ class Ring:
         """How many places, skipped ones aside, look different in the two grabs."""
         half = int(self.key_size / 2) - 4
         changed = 0
-        for place in set(range(PLACES)) - set(skipped):
-            x, y = self.point(place_angle(place), self.radius)
+        for place in set(range(self.places)) - set(skipped):
+            x, y = self.point(place_angle(place, self.places), self.radius)
             changed += earlier.region(x - half, y - half, x + half, y + half) != now.region(x - half, y - half, x + half, y + half)
         return changed
 
@@ -296,3 +298,19 @@ def png_size(path):
     with open(path, "rb") as file:
         header = file.read(24)
     return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+
+
+def caps_lock_off(desk):
+    """Turns Caps Lock off for the rest of the Wine session, where a scenario may have left it on:
+    a letter typed through Windows into a typing target of its own tells."""
+    VK_A, VK_CAPITAL = 0x41, 0x14
+    target = desk.typing_target(x=40, y=420, width=200, height=100)
+    try:
+        if not target.take_foreground():
+            return
+        desk.press_keys(VK_A)
+        typed = bench.wait_for(lambda: target.typed(), bench.PATIENCE, what="a letter in the typing target")
+        if typed == "A":
+            desk.press_keys(VK_CAPITAL)
+    finally:
+        target.stop()

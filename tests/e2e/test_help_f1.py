@@ -1,6 +1,7 @@
-"""F1 opens the help: in Korvane's options sheet (its tree and a page's controls) and in the About
-box, through the help command that the application object handles; and in Korvset's sheet, which
-opens the "Korvane.chm" beside Korvset.exe also when Korvset was started from another folder."""
+"""F1 opens the help: in Korvane's options sheet (its tree and a page's controls, also right after a
+Shift press, which leaves Shift toggled but not held) and in the About box, through the help
+command that the application object handles; and in Korvset's sheet, which opens the
+"Korvane.chm" beside Korvset.exe also when Korvset was started from another folder."""
 
 import bench
 import help
@@ -14,6 +15,9 @@ with bench.Scenario("help_f1") as scenario:
     korvane = desk.start("Korvane.exe")
     sheet = options.Preferences(desk, korvane)   # the first start's sheet
     help.press_f1(desk, sheet.hwnd)
+    help.close_viewer(desk, korvane, help.wait_viewer(desk, korvane))
+    # Shift let go before F1 (as after typing a capital) leaves only its toggle: F1 is plain F1.
+    help.press_f1(desk, sheet.hwnd, help.VK_SHIFT)
     help.close_viewer(desk, korvane, help.wait_viewer(desk, korvane))
     sheet.show("On-Screen Keyboard")
     help.press_f1(desk, sheet.hwnd, help.VK_TAB)

@@ -1,6 +1,6 @@
 """Leaving the program lets go of the modifiers its keys left down: after a mode-1 key string has
 pressed Shift, the Exit command sends a Shift key-up that the typing target receives; after the
-Caps key has turned Caps Lock on, a Caps Lock key-up; and Escape, while the ring window has the
+Caps key has turned Caps Lock on, a Caps Lock press that turns it off; and Escape, while the ring window has the
 focus, ends the program the same way. A key fired while the ring window itself has the focus is
 not sent at all: typed into Korvane it could hide or end it.
 
@@ -62,6 +62,6 @@ with bench.Scenario("ring_exit") as scenario:
         stray = [event for event in watcher.events() if event[:2] != ("KEYUP", bench.VK_ESCAPE)]
         assert not stray, f"keys went to the typing target: {stray}"
     finally:
-        # Caps Lock stays toggled on for the whole Wine session; later scenarios type lower case.
-        desk.press_keys(VK_CAPITAL)
+        # Caps Lock and Shift would stay for the whole Wine session; later scenarios type lower case.
+        ring.caps_lock_off(desk)
         desk.press_keys(VK_SHIFT)

@@ -49,6 +49,9 @@ TEST(SendKeyString, SendsTheEventsOfEveryWellFormedItemInOrder)
         {"-191/0", {"down 65", "up 65"}},
         {"99999999999/1", {"down 255"}},
         {"65/4294967296", {}},
+        // Arrows, Delete, right Ctrl and the like carry the extended-key flag; the left Ctrl not.
+        {"37/0+46/0", {"down 37 extended", "up 37 extended", "down 46 extended", "up 46 extended"}},
+        {"163/1+162/1+36/2", {"down 163 extended", "down 162", "up 36 extended"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Send(c.keyString), c.events) << "'" << c.keyString << "'";

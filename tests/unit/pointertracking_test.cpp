@@ -125,18 +125,93 @@ TEST_F(TrackPointerTest, HoversInTheBandOfTheKeysWithoutFiring)
     EXPECT_EQ(Hovered(), Places{});
 }
 
-TEST_F(TrackPointerTest, TheMarginBandNeitherArmsNorFires)
+TEST_F(TrackPointerTest, FiresAFewPixelsOutsideAndArmsAgainWellInside)
 {
-    keys->m_bArmed = false;
-    EXPECT_EQ(Tick({190.0f, 63.5f}), Places{});  // squared distance 13672.25, within 100 of the outer circle
-    EXPECT_FALSE(keys->m_bArmed);
-    EXPECT_EQ(Hovered(), Places{});
+    // Along the middle of place 0, by the distance from the outer circle (116.73 pixels).
+    const double outer = 92.729 + 24.0;
+    auto along = [](double distance) { return At(-75.0, distance); };
+    struct Case { double beyond; bool armedBefore; Places fired; bool armedAfter; Places hovered; };
+    const Case cases[] = {
+        {3.9, true, {}, true, {0}},     // on the edge: within the firing margin
+        {4.1, true, {0}, false, {}},
+        {-7.9, false, {}, false, {}},   // back inside, but not far enough to arm again
+        {-8.1, false, {}, true, {0}},
+        {-50.0, false, {}, true, {}},   // inside the keys' inner edges
+    };
+    for (const Case& c : cases)
+    {
+        keys->m_bArmed = c.armedBefore;
+        EXPECT_EQ(Tick(along(outer + c.beyond)), c.fired) << c.beyond;
+        EXPECT_EQ(keys->m_bArmed, c.armedAfter) << c.beyond;
+        EXPECT_EQ(Hovered(), c.hovered) << c.beyond;
+    }
+}
 
+TEST_F(TrackPointerTest, APointerTremblingOnTheEdgeFiresOnce)
+{
+    const double outer = 92.729 + 24.0;
     Tick(kCenter);
-    EXPECT_EQ(Tick({190.0f, 63.5f}), Places{});
-    EXPECT_EQ(Hovered(), Places{0});
-    EXPECT_TRUE(keys->m_bArmed);
-    EXPECT_EQ(Tick({190.0f, 63.0f}), Places{0});  // 13789, just past the margin
+    EXPECT_EQ(Tick(At(-75.0, outer + 20.0)), Places{0});
+    // Back and forth across the outer circle, further than a finger trembles.
+    for (int tremor = 0; tremor < 5; ++tremor)
+    {
+        EXPECT_EQ(Tick(At(-74.0, outer - 6.0)), Places{}) << tremor;
+        EXPECT_EQ(Tick(At(-76.0, outer + 6.0)), Places{}) << tremor;
+    }
+    // A slide back into the keys and out again types again, also through the same place.
+    for (int place : {0, 0, 1})
+    {
+        EXPECT_EQ(Tick(At(-75.0 + 30.0 * place, 92.729)), Places{}) << place;
+        EXPECT_EQ(Tick(At(-75.0 + 30.0 * place, outer + 6.0)), Places{place}) << place;
+    }
+}
+
+TEST_F(TrackPointerTest, APositionOnTheEdgeOfTwoSectorsBelongsToTheLaterPlace)
+{
+    // Due right, down and left of the centre lie on the edges of places 2 and 3, 5 and 6, 8 and 9.
+    struct Case { Point position; int place; };
+    const Case cases[] = {{{310.0f, 180.0f}, 3}, {{180.0f, 310.0f}, 6}, {{50.0f, 180.0f}, 9}};
+    for (const Case& c : cases)
+    {
+        Tick(kCenter);
+        EXPECT_EQ(Tick(c.position), Places{c.place}) << c.position.x << ", " << c.position.y;
+    }
+}
+
+namespace
+{
+BOOL g_cursorRead = FALSE;
+
+// A read of the cursor that leaves the point at (0, 0), failing or not.
+BOOL WINAPI CursorAtOrigin(POINT* point)
+{
+    *point = {0, 0};
+    return g_cursorRead;
+}
+}
+
+TEST_F(TrackPointerTest, ACursorThatCannotBeReadIsNotTracked)
+{
+    // The desktop window's client area is the screen, where (0, 0), up and left of the centre,
+    // lies beyond NEXT.
+    struct Case { BOOL read; Places fired; };
+    for (const Case& c : {Case{FALSE, {}}, Case{TRUE, {10}}})
+    {
+        RecordedSystemCalls calls;
+        g_systemCalls.getCursorPos = &CursorAtOrigin;
+        g_cursorRead = c.read;
+        Tick(kCenter);
+        Tick(At(-75.0, 92.729));
+        ASSERT_EQ(Hovered(), Places{0});
+        const std::optional<POINT> cursor = TrackCursor(GetDesktopWindow());
+        EXPECT_EQ(cursor.has_value(), c.read == TRUE);
+        EXPECT_EQ(KeysOf(keys->m_mapFired), c.fired) << c.read;
+        EXPECT_EQ(keys->m_nPageOffset, c.read ? 10 : 0);
+        EXPECT_EQ(Hovered(), Places{});
+        keys->m_mapFired.clear();
+        keys->m_nPageOffset = 0;
+        BuildRingSlots();
+    }
 }
 
 TEST_F(TrackPointerTest, AFiringDisarmsUntilThePointerIsBackInside)
@@ -148,7 +223,7 @@ TEST_F(TrackPointerTest, AFiringDisarmsUntilThePointerIsBackInside)
         EXPECT_EQ(Tick(outside), Places{});
         EXPECT_EQ(Hovered(), Places{});
     }
-    Tick({200.0f, 70.0f});
+    Tick({200.0f, 100.0f});
     EXPECT_EQ(Hovered(), Places{0});
     EXPECT_EQ(Tick(OutThrough(1)), Places{1});
 }

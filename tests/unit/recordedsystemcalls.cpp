@@ -9,9 +9,12 @@ std::vector<std::string>& Log() { return g_recorder->log; }
 
 void WINAPI RecordKeyEvent(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extra)
 {
-    std::string line = flags == 0 ? "down " : flags == KEYEVENTF_KEYUP ? "up " : "flags " + std::to_string(flags) + " ";
+    const DWORD kind = flags & ~KEYEVENTF_EXTENDEDKEY;
+    std::string line = kind == 0 ? "down " : kind == KEYEVENTF_KEYUP ? "up " : "flags " + std::to_string(flags) + " ";
     line += std::to_string(vk);
-    if (scan != 0 || extra != 0)
+    if (flags & KEYEVENTF_EXTENDEDKEY)
+        line += " extended";
+    if (scan != MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) || extra != 0)
         line += " scan " + std::to_string(scan) + " extra " + std::to_string(extra);
     Log().push_back(line);
 }
@@ -38,7 +41,7 @@ void RecordClick(int soundIndex) { Log().push_back("click " + std::to_string(sou
 RecordedSystemCalls::RecordedSystemCalls() : m_saved(g_systemCalls)
 {
     g_recorder = this;
-    g_systemCalls = {&ForegroundElsewhere, &RecordKeyEvent, &RecordShellExecute, &RecordClick};
+    g_systemCalls = {&ForegroundElsewhere, &RecordKeyEvent, &RecordShellExecute, &RecordClick, m_saved.getCursorPos};
 }
 
 RecordedSystemCalls::~RecordedSystemCalls()

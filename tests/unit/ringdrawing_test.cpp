@@ -39,7 +39,7 @@ protected:
         auto drawn = std::make_unique<Bitmap>(table.m_nWindowWidth, table.m_nWindowHeight, PixelFormat32bppARGB);
         Graphics graphics(drawn.get());
         graphics.Clear(Color(0));
-        drawing.DrawRing(graphics, drawing.Scene(now));
+        drawing.DrawRing(graphics, drawing.Scene(now, g_shiftKeys));
         return drawn;
     }
     ARGB At(float x, float y)
@@ -184,15 +184,15 @@ TEST_F(RingDrawing, KeyPictureFilesAreLookedAtOnceASecond)
     ASSERT_TRUE(folder.Write(L"BK.png", 0xFFFF0000, 48));
     drawAt(5000);
     EXPECT_EQ(corner(), 0xFFFF0000u);
-    const unsigned generation = ring.Scene(5000).picturesGeneration;
+    const unsigned generation = ring.Scene(5000, g_shiftKeys).picturesGeneration;
 
     ASSERT_TRUE(folder.Write(L"BK.png", 0xFF00FF00, 24));
     drawAt(5000 + CKeyPictures::kLookAgainMs - 1);
     EXPECT_EQ(corner(), 0xFFFF0000u);
-    EXPECT_EQ(ring.Scene(now).picturesGeneration, generation);
+    EXPECT_EQ(ring.Scene(now, g_shiftKeys).picturesGeneration, generation);
     drawAt(5000 + CKeyPictures::kLookAgainMs);
     EXPECT_EQ(corner(), 0xFF00FF00u);
-    EXPECT_NE(ring.Scene(now).picturesGeneration, generation);
+    EXPECT_NE(ring.Scene(now, g_shiftKeys).picturesGeneration, generation);
 
     folder.Remove(L"BK.png");
     table.m_fKeySize = 40;
@@ -200,7 +200,7 @@ TEST_F(RingDrawing, KeyPictureFilesAreLookedAtOnceASecond)
     BuildRingSlots();
     drawAt(now + 1);
     EXPECT_EQ(corner() >> 24, 0u);  // gone: the disc, whose corner is empty
-    EXPECT_EQ(ring.Scene(now).pNormalPicture, nullptr);
+    EXPECT_EQ(ring.Scene(now, g_shiftKeys).pNormalPicture, nullptr);
 }
 
 std::vector<ARGB> Pixels(Bitmap& bitmap)

@@ -228,7 +228,7 @@ TEST_F(RingWindowPainter, RedrawsLeakNeitherHandlesNorMemory)
             table.m_mapHover = {{i % 10, true}};
             RingWindowScene ring = LaidOutScene(table);
             ring.pCenterImage = logo.get();
-            ring.ring = painter.Ring(static_cast<ULONGLONG>(i) * 1000);
+            ring.ring = painter.Ring(static_cast<ULONGLONG>(i) * 1000, g_shiftKeys);
             clock.width = ring.width;
             clock.height = ring.height;
             clock.time.wSecond = static_cast<WORD>(i % 60);
@@ -273,7 +273,7 @@ RingWindowScene SceneOf(CRingWindowPainter& painter, const WindowState& state)
         scene.time = ClockTimeOf(state.local, state.secondHand);
     }
     if (state.keysActive)
-        scene.ring = painter.Ring(state.now);
+        scene.ring = painter.Ring(state.now, g_shiftKeys);
     return scene;
 }
 

@@ -33,6 +33,8 @@
 //                                          "." and "..": [{"name", "folder"}]
 //   inspect.exe capture HWND               the window that holds the mouse capture in the thread
 //                                          of HWND, or 0
+//   inspect.exe move HWND X Y              moves a window's top-left corner there, as a user's drag
+//                                          does (no activation, no change of size or z-order)
 //   inspect.exe hold WIDTH HEIGHT          holds the desktop open: prints "READY" once it is
 //                                          WIDTH x HEIGHT and has its shell's tray window, then
 //                                          waits until it is ended
@@ -585,6 +587,13 @@ int wmain(int argc, wchar_t** argv)
         return Visible(Window(argv[2]));
     if (command == L"capture" && argc == 3)
         return Capture(Window(argv[2]));
+    if (command == L"move" && argc == 5)
+    {
+        if (SetWindowPos(Window(argv[2]), nullptr, static_cast<int>(Number(argv[3])), static_cast<int>(Number(argv[4])),
+                         0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+            return 0;
+        return fprintf(stderr, "inspect: not moved (error %lu)\n", GetLastError()), 1;
+    }
     if (command == L"hold" && argc == 4)
         return Hold(static_cast<int>(Number(argv[2])), static_cast<int>(Number(argv[3])));
     fprintf(stderr, "usage: inspect.exe windows [PID] | window PID TITLE | sysmenu HWND | mutex NAME | workarea |\n"

@@ -4,11 +4,15 @@
 //
 // "topmost" makes it an always-on-top window; CLASS names its window class (a stand-in for
 // another program's window, such as the taskbar's "Shell_TrayWnd").
+//
 // LOGFILE gets one line per event, flushed at once:
 //   READY <hwnd>                 the window exists
-//   KEYDOWN vk=<n> char=<n> t=<s>  also KEYUP, SYSKEYDOWN, SYSKEYUP: the virtual key and the
-//                                character it makes on the current layout (0 for none)
-//   CHAR vk=<n> char=<n> t=<s>   also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character, and the key
+//   KEYDOWN vk=<n> char=<n> scan=<n> ext=<0|1> caps=<0|1> t=<s>
+//                                also KEYUP, SYSKEYDOWN, SYSKEYUP: the virtual key, the
+//                                character it makes on the current layout (0 for none), the
+//                                scan code and extended-key bit of lParam, and the Caps Lock
+//                                toggle as this window's thread has it with the message read
+//   CHAR vk=<n> char=<n> ... t=<s> also SYSCHAR, DEADCHAR, SYSDEADCHAR: the character, and the key
 //                                that went down last (the one it was translated from)
 //                                t: when the message arrived, seconds since 1970 (the system
 //                                clock, to the microsecond under Wine)
@@ -53,7 +57,7 @@ const char* KeyMessageName(UINT message)
     }
 }
 
-void LogKeyMessage(UINT message, WPARAM wParam)
+void LogKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const bool isChar = message == WM_CHAR || message == WM_SYSCHAR || message == WM_DEADCHAR ||
                         message == WM_SYSDEADCHAR;
@@ -65,9 +69,11 @@ void LogKeyMessage(UINT message, WPARAM wParam)
     GetSystemTimeAsFileTime(&now);
     constexpr ULONGLONG kUnixEpoch = 116444736000000000ULL;  // 1970 in 100 ns steps from 1601
     const ULONGLONG ticks = ((static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime) - kUnixEpoch;
-    char line[128];
-    snprintf(line, sizeof(line), "%s vk=%u char=%u t=%llu.%07llu", KeyMessageName(message), vk, ch, ticks / 10000000,
-             ticks % 10000000);
+    const unsigned scan = (lParam >> 16) & 0xFF, extended = (lParam >> 24) & 1;
+    const unsigned capsLock = GetKeyState(VK_CAPITAL) & 1;
+    char line[160];
+    snprintf(line, sizeof(line), "%s vk=%u char=%u scan=%u ext=%u caps=%u t=%llu.%07llu", KeyMessageName(message), vk,
+             ch, scan, extended, capsLock, ticks / 10000000, ticks % 10000000);
     Log(line);
 }
 
@@ -87,7 +93,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     if (KeyMessageName(message))
     {
-        LogKeyMessage(message, wParam);
+        LogKeyMessage(message, wParam, lParam);
         // Keep Alt and F10 from opening the (absent) menu: every key is only recorded.
         return 0;
     }
