@@ -16,6 +16,16 @@ public:
     bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return m_handle; }
 
+    // Reads exactly size bytes at offset.
+    bool ReadAt(LONGLONG offset, void* bytes, DWORD size) const
+    {
+        LARGE_INTEGER position;
+        position.QuadPart = offset;
+        DWORD got = 0;
+        return IsOpen() && SetFilePointerEx(m_handle, position, nullptr, FILE_BEGIN) &&
+               ReadFile(m_handle, bytes, size, &got, nullptr) && got == size;
+    }
+
 private:
     HANDLE m_handle;
 };

@@ -1,14 +1,19 @@
 #include "wavebox.h"
+#include "filehandle.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <optional>
 
 CRITICAL_SECTION g_csWaveBox;
 
 namespace
 {
-constexpr DWORD kHeaderSize = 44;
+// "RIFF", its size, "WAVE", then a "fmt " chunk of 16 bytes; the chunks after it start here.
+constexpr DWORD kFormatEnd = 36;
+constexpr DWORD kChunkHeaderSize = 8;
+// Far more chunks than any sound file puts before its samples, and a bound on a damaged file.
+constexpr int kMaxChunks = 100;
 
 // Every use of the lock is one read or one write; nothing else is ever done while it is held.
 class WaveBoxLock
@@ -40,18 +45,6 @@ void LockedAdd(LONG& target, LONG delta)
     target += delta;
 }
 
-struct FileCloser
-{
-    void operator()(HANDLE file) const { CloseHandle(file); }
-};
-using UniqueFile = std::unique_ptr<void, FileCloser>;
-
-UniqueFile OpenForReading(const wchar_t* path)
-{
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
-}
-
 DWORD DwordAt(const BYTE* bytes)
 {
     DWORD value;
@@ -77,6 +70,31 @@ bool IsStreamablePcm(const WAVEFORMATEX& format)
            format.nAvgBytesPerSec == format.nSamplesPerSec * format.nBlockAlign;
 }
 
+struct DataChunk
+{
+    LONGLONG offset;  // of the first sample
+    DWORD size;       // as declared, which may run past the end of the file
+};
+
+// Passes over the chunks that editors put between "fmt " and "data" (LIST, fact, cue, ...), each
+// followed by a pad byte when its size is odd. A chunk that runs past the end leaves no "data".
+std::optional<DataChunk> FindDataChunk(const FileHandle& file, LONGLONG fileSize)
+{
+    BYTE chunk[kChunkHeaderSize];
+    LONGLONG offset = kFormatEnd;
+    for (int chunks = 0; chunks < kMaxChunks && offset + kChunkHeaderSize <= fileSize; ++chunks)
+    {
+        if (!file.ReadAt(offset, chunk, kChunkHeaderSize))
+            return std::nullopt;
+        const DWORD size = DwordAt(chunk + 4);
+        offset += kChunkHeaderSize;
+        if (std::memcmp(chunk, "data", 4) == 0)
+            return DataChunk{offset, size};
+        offset += LONGLONG{size} + (size & 1);
+    }
+    return std::nullopt;
+}
+
 WAVEHDR* Headers(const WAVECHANNEL& channel)
 {
     return reinterpret_cast<WAVEHDR*>(channel.pBlock);
@@ -98,9 +116,12 @@ CWaveBox* GetWaveBox()
     return g_pWaveBox;
 }
 
-CWaveBox::CWaveBox() : m_channels{}, m_sounds{}, m_nSoundCount(0), m_bRunning(FALSE), m_bStarted(FALSE)
+CWaveBox::CWaveBox()
+    : m_channels{}, m_sounds{}, m_nSoundCount(0), m_bRunning(FALSE),
+      m_hWake(CreateEventW(nullptr, FALSE, FALSE, nullptr)), m_bStarted(FALSE)
 {
-    m_hThread = CreateThread(nullptr, 0, PlayerThread, this, CREATE_SUSPENDED, nullptr);
+    // Without its wake-up event the thread could only spin; the player then plays nothing.
+    m_hThread = m_hWake ? CreateThread(nullptr, 0, PlayerThread, this, CREATE_SUSPENDED, nullptr) : nullptr;
     for (WAVECHANNEL& channel : m_channels)
     {
         // Allocated once here, so that the player thread never allocates.
@@ -119,6 +140,7 @@ CWaveBox::CWaveBox() : m_channels{}, m_sounds{}, m_nSoundCount(0), m_bRunning(FA
         channel.nRing = 0;
         channel.bBusy = FALSE;
         channel.dwReadPos = 0;
+        channel.hWake = m_hWake.get();
     }
     for (WAVESOUND& sound : m_sounds)
         sound.bRequested = FALSE;
@@ -133,6 +155,7 @@ CWaveBox::~CWaveBox()
         if (m_bStarted)
         {
             LockedWrite(m_bRunning, FALSE);
+            SetEvent(m_hWake.get());
             // The thread ends after its current pass, once it has reset and closed every busy device.
             while (GetExitCodeThread(m_hThread, &exitCode) && exitCode == STILL_ACTIVE)
                 Sleep(10);
@@ -158,15 +181,14 @@ int CWaveBox::Load(const wchar_t* path)
     const UINT32 count = m_nSoundCount.load();
     if (count == kMaxSounds)
         return -1;
-    UniqueFile file = OpenForReading(path);
-    if (!file)
+    const FileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    LARGE_INTEGER fileSize{};
+    if (!file.IsOpen() || !GetFileSizeEx(file.Get(), &fileSize) || fileSize.QuadPart > kMaxFileSize)
         return -1;
 
-    BYTE header[kHeaderSize];
-    DWORD got = 0;
-    if (!ReadFile(file.get(), header, kHeaderSize, &got, nullptr) || got < kHeaderSize ||
-        std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVEfmt ", 8) != 0 ||
-        DwordAt(header + 16) != 16)
+    BYTE header[kFormatEnd];
+    if (!file.ReadAt(0, header, kFormatEnd) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVEfmt ", 8) != 0 || DwordAt(header + 16) != 16)
         return -1;
 
     WAVESOUND& sound = m_sounds[count];
@@ -180,30 +202,29 @@ int CWaveBox::Load(const wchar_t* path)
     if (!IsStreamablePcm(sound.wfx))
         return -1;
 
-    // Without a "data" tag in its place, the rest of the file is taken as samples. Either way no
-    // more is taken than the file holds: streamed files declare 0xFFFFFFFF bytes.
-    const LONGLONG declared = std::memcmp(header + 36, "data", 4) == 0 ? DwordAt(header + 40)
-                                                                       : LONGLONG{DwordAt(header + 4)} + 16;
-    LARGE_INTEGER fileSize{};
-    if (!GetFileSizeEx(file.get(), &fileSize))
+    // No more is taken than the file holds: streamed files declare 0xFFFFFFFF bytes.
+    const std::optional<DataChunk> data = FindDataChunk(file, fileSize.QuadPart);
+    if (!data)
         return -1;
-    sound.dwSize = static_cast<DWORD>(std::min<LONGLONG>(declared, fileSize.QuadPart - kHeaderSize));
+    sound.dwSize = static_cast<DWORD>(std::min<LONGLONG>(data->size, fileSize.QuadPart - data->offset));
 
     sound.pData = static_cast<BYTE*>(std::calloc(sound.dwSize, 1));
     if (!sound.pData && sound.dwSize != 0)
         return -1;  // the count stays, so the next load reuses the record
 
     // A read that fails or ends early (the file shrank) keeps what was read.
-    DWORD position = 0;
-    while (position < sound.dwSize)
-    {
-        if (!ReadFile(file.get(), sound.pData + position, std::min(sound.dwSize - position, kBufferSize), &got,
-                      nullptr) || got == 0)
-            break;
-        position += got;
-    }
+    LARGE_INTEGER start;
+    start.QuadPart = data->offset;
+    DWORD position = 0, got = 0;
+    if (SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN))
+        while (position < sound.dwSize)
+        {
+            if (!ReadFile(file.Get(), sound.pData + position, std::min(sound.dwSize - position, kBufferSize), &got,
+                          nullptr) || got == 0)
+                break;
+            position += got;
+        }
     sound.dwSize = position;
-    file.reset();
     m_nSoundCount.store(count + 1);
     return static_cast<int>(count + 1);
 }
@@ -213,6 +234,7 @@ int CWaveBox::Play(int index)
     if (static_cast<UINT32>(index) >= m_nSoundCount.load())
         return -1;
     LockedWrite(m_sounds[index].bRequested, TRUE);
+    SetEvent(m_hWake.get());
     if (!m_bStarted)
     {
         m_bStarted = TRUE;
@@ -224,8 +246,11 @@ int CWaveBox::Play(int index)
 
 void CALLBACK CWaveBox::WaveOutProc(HWAVEOUT, UINT message, DWORD_PTR instance, DWORD_PTR, DWORD_PTR)
 {
-    if (message == WOM_DONE)
-        LockedAdd(*reinterpret_cast<LONG*>(instance), 1);
+    if (message != WOM_DONE)
+        return;
+    WAVECHANNEL& channel = *reinterpret_cast<WAVECHANNEL*>(instance);
+    LockedAdd(channel.nFreeBuffers, 1);
+    SetEvent(channel.hWake);
 }
 
 DWORD WINAPI CWaveBox::PlayerThread(LPVOID player)
@@ -233,24 +258,39 @@ DWORD WINAPI CWaveBox::PlayerThread(LPVOID player)
     CWaveBox& box = *static_cast<CWaveBox*>(player);
     do
     {
-        if (WAVESOUND* sound = box.TakeRequest())
+        if (WAVESOUND* sound = box.FindRequest())
             box.StartChannel(*sound);
-        for (WAVECHANNEL& channel : box.m_channels)
-            if (channel.bBusy && LockedRead(channel.nFreeBuffers) >= 1)
-                box.FeedChannel(channel);
-        Sleep(10);
+        // While something plays, a pass every 10 ms at the latest; while nothing does and nothing
+        // is asked for, no pass until Play (or the end of the player) sets the event.
+        const bool idle = !box.FeedBusyChannels() && !box.FindRequest();
+        WaitForSingleObject(box.m_hWake.get(), idle ? INFINITE : 10);
     } while (LockedRead(box.m_bRunning));
     box.CloseBusyDevices();
     return kExitCode;
 }
 
-WAVESOUND* CWaveBox::TakeRequest()
+WAVESOUND* CWaveBox::FindRequest()
 {
     const UINT32 count = m_nSoundCount.load();
     for (UINT32 i = 0; i < count; ++i)
         if (LockedRead(m_sounds[i].bRequested))
             return &m_sounds[i];
     return nullptr;
+}
+
+// Returns whether any channel is busy.
+bool CWaveBox::FeedBusyChannels()
+{
+    bool busy = false;
+    for (WAVECHANNEL& channel : m_channels)
+    {
+        if (!channel.bBusy)
+            continue;
+        if (LockedRead(channel.nFreeBuffers) >= 1)
+            FeedChannel(channel);
+        busy = busy || channel.bBusy;
+    }
+    return busy;
 }
 
 void CWaveBox::StartChannel(WAVESOUND& sound)
@@ -262,7 +302,7 @@ void CWaveBox::StartChannel(WAVESOUND& sound)
     // Without a device, or with a format the device refuses, the request is dropped and the channel stays idle.
     if (waveOutGetNumDevs() >= 1 &&
         waveOutOpen(&channel->hWaveOut, WAVE_MAPPER, &sound.wfx, reinterpret_cast<DWORD_PTR>(&WaveOutProc),
-                    reinterpret_cast<DWORD_PTR>(&channel->nFreeBuffers), CALLBACK_FUNCTION) == MMSYSERR_NOERROR)
+                    reinterpret_cast<DWORD_PTR>(channel), CALLBACK_FUNCTION) == MMSYSERR_NOERROR)
     {
         channel->pSound = &sound;
         channel->bBusy = TRUE;

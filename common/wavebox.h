@@ -1,10 +1,12 @@
 #pragma once
 // The click-sound player: PCM WAV sounds read whole into memory, streamed by one thread of its own to
 // up to 33 waveOut devices at once, so that a click that follows another before it has ended still
-// sounds. One player per process, reached through GetWaveBox.
+// sounds. The thread sleeps while nothing plays and nothing is asked for. One player per process,
+// reached through GetWaveBox.
 #include <windows.h>
 #include <mmsystem.h>
 #include <atomic>
+#include <memory>
 
 // One loaded sound.
 struct WAVESOUND
@@ -25,7 +27,14 @@ struct WAVECHANNEL
     BYTE* pBlock;        // the ring's headers followed by their buffers; null when it could not be had
     LONG nFreeBuffers;   // headers not queued at the device (under the lock)
     UINT nRing;          // the next header of the ring to use
+    HANDLE hWake;        // the player's wake-up event, set when a buffer comes back
 };
+
+struct HandleCloser
+{
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
 class CWaveBox
 {
@@ -36,6 +45,9 @@ public:
     static constexpr DWORD kBufferSize = 8192;
     static constexpr SIZE_T kBlockSize = kRingSize * (sizeof(WAVEHDR) + kBufferSize);
     static constexpr DWORD kExitCode = 0xABECEDA;
+    // A click is a fraction of a second; 2 MB still holds 11 s of 44.1 kHz 16-bit stereo. Larger
+    // files are refused unread, so that 33 sounds never take more than 66 MB.
+    static constexpr LONGLONG kMaxFileSize = 2 * 1024 * 1024;
 
     CWaveBox();
     virtual ~CWaveBox();
@@ -43,7 +55,8 @@ public:
     CWaveBox& operator=(const CWaveBox&) = delete;
 
     // Returns the new number of sounds (the sound's index plus 1), or -1 when nothing was loaded:
-    // also for a file whose format is not plain 8- or 16-bit mono or stereo PCM with agreeing fields.
+    // also for a file larger than kMaxFileSize, one whose format is not plain 8- or 16-bit mono or
+    // stereo PCM with agreeing fields, and one without a "data" chunk after its "fmt " chunk.
     int Load(const wchar_t* path);
     // Returns 1 when the request was recorded, -1 when no sound has that index.
     int Play(int index);
@@ -53,7 +66,8 @@ private:
                                      DWORD_PTR parameter1, DWORD_PTR parameter2);
     static DWORD WINAPI PlayerThread(LPVOID player);
 
-    WAVESOUND* TakeRequest();
+    WAVESOUND* FindRequest();
+    bool FeedBusyChannels();
     void StartChannel(WAVESOUND& sound);
     void FeedChannel(WAVECHANNEL& channel);
     static void FinishChannel(WAVECHANNEL& channel);
@@ -66,6 +80,8 @@ private:
     // Load fills a record before it raises the count; the count publishes the record to the thread.
     std::atomic<UINT32> m_nSoundCount;
     BOOL m_bRunning;
+    // Set by Play, by a returned buffer and by the destructor; the thread waits on it while idle.
+    UniqueHandle m_hWake;
     HANDLE m_hThread;
     BOOL m_bStarted;
 

@@ -1,40 +1,12 @@
 #include "picturefile.h"
 
+#include "filehandle.h"
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-class FileReader
-{
-public:
-    explicit FileReader(const CString& path)
-        : m_file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                             nullptr))
-    {
-    }
-    ~FileReader()
-    {
-        if (m_file != INVALID_HANDLE_VALUE)
-            CloseHandle(m_file);
-    }
-    FileReader(const FileReader&) = delete;
-    FileReader& operator=(const FileReader&) = delete;
-
-    // Reads exactly size bytes at offset.
-    bool Read(LONGLONG offset, void* bytes, DWORD size) const
-    {
-        LARGE_INTEGER position;
-        position.QuadPart = offset;
-        DWORD got = 0;
-        return m_file != INVALID_HANDLE_VALUE && SetFilePointerEx(m_file, position, nullptr, FILE_BEGIN) &&
-               ReadFile(m_file, bytes, size, &got, nullptr) && got == size;
-    }
-
-private:
-    HANDLE m_file;
-};
 
 unsigned BigEndian(const BYTE* bytes, int count)
 {
@@ -58,14 +30,14 @@ SIZE Size(unsigned width, unsigned height)
 }
 
 // The frame header (a start-of-frame segment) gives the size; the segments before it are skipped.
-std::optional<SIZE> JpegSize(const FileReader& file)
+std::optional<SIZE> JpegSize(const FileHandle& file)
 {
     LONGLONG offset = 2;
     BYTE segment[9];
     // Enough for every segment a real picture puts before its frame, and a bound on a damaged file.
     for (int segments = 0; segments < 1000; ++segments)
     {
-        if (!file.Read(offset, segment, 4) || segment[0] != 0xFF)
+        if (!file.ReadAt(offset, segment, 4) || segment[0] != 0xFF)
             return std::nullopt;
         const BYTE marker = segment[1];
         if (marker == 0xFF)
@@ -76,7 +48,7 @@ std::optional<SIZE> JpegSize(const FileReader& file)
         const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame)
         {
-            if (!file.Read(offset, segment, sizeof segment))
+            if (!file.ReadAt(offset, segment, sizeof segment))
                 return std::nullopt;
             return Size(BigEndian(segment + 7, 2), BigEndian(segment + 5, 2));
         }
@@ -91,12 +63,13 @@ std::optional<SIZE> JpegSize(const FileReader& file)
 
 std::optional<SIZE> ReadPictureSize(const CString& path)
 {
-    const FileReader file(path);
+    const FileHandle file(
+        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
     BYTE header[26] = {};
-    if (!file.Read(0, header, 10))
+    if (!file.ReadAt(0, header, 10))
         return std::nullopt;
     if (std::memcmp(header, "\x89PNG\r\n\x1A\n", 8) == 0)
-        return file.Read(0, header, 24) && std::memcmp(header + 12, "IHDR", 4) == 0
+        return file.ReadAt(0, header, 24) && std::memcmp(header + 12, "IHDR", 4) == 0
                    ? std::optional(Size(BigEndian(header + 16, 4), BigEndian(header + 20, 4)))
                    : std::nullopt;
     if (std::memcmp(header, "GIF87a", 6) == 0 || std::memcmp(header, "GIF89a", 6) == 0)
@@ -105,7 +78,7 @@ std::optional<SIZE> ReadPictureSize(const CString& path)
         return JpegSize(file);
     if (std::memcmp(header, "BM", 2) == 0)
     {
-        if (!file.Read(0, header, 26))
+        if (!file.ReadAt(0, header, 26))
             return std::nullopt;
         // The old core header has 16-bit sides; the others signed 32-bit ones, a negative height
         // meaning the rows run top down.

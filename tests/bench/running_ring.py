@@ -32,6 +32,7 @@ CONFIG = """<?xml version="1.0" ?>
 <KRV>
     <Config>
         <General AutoStart="0" TrayIcon="0" Transparent="100" />
+        <Sounds EnableSounds="{sounds}" SoundIndex="0" />
         <Theme ClockTheme="{theme}" IsShowSecondHand="{second_hand}" />
         <OSK DisplaySenseEdge="0" EdgeCount="12" KeySize="48" LayoutStartAngle="-90" />
     </Config>
@@ -93,9 +94,10 @@ def cpu_shares(span):
     return {name: 100 * (cpu_seconds(pid) - before[name]) / elapsed for name, pid in watched.items()}
 
 
-def start(scenario, desk, second_hand):
+def start(scenario, desk, second_hand, sounds=False):
     theme = bench.windows_path(scenario.folder / "Clock" / "trad.png")
-    (scenario.folder / "Config.xml").write_text(CONFIG.format(theme=theme, second_hand=int(second_hand)))
+    (scenario.folder / "Config.xml").write_text(CONFIG.format(theme=theme, second_hand=int(second_hand),
+                                                              sounds=int(sounds)))
     korvane = desk.start("Korvane.exe")
     return korvane, ring.Ring(desk, korvane)
 
@@ -133,6 +135,20 @@ def measure_states(scenario, desk, figures):
     window.move(0, ring.OUTER + 200)
     time.sleep(SETTLE)
     figures.setdefault("at rest, second hand shown", []).append(cpu_shares(SPAN))
+    stop(desk, korvane, window)
+
+    # The click player's thread starts with the first click; what it costs once the clicks are over.
+    korvane, window = start(scenario, desk, second_hand=False, sounds=True)
+    target = desk.typing_target(x=40, y=420, width=480, height=200)
+    if not target.take_foreground():
+        raise bench.Failure("the typing target did not get the foreground")
+    window.touch_centre()
+    ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), target).type("aaa")
+    target.stop()  # its 20 ms timer would show in the wineserver's figure
+    window.touch_centre()
+    window.move(0, ring.OUTER + 200)
+    time.sleep(SETTLE)
+    figures.setdefault("at rest after clicks", []).append(cpu_shares(SPAN))
     stop(desk, korvane, window)
 
 

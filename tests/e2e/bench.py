@@ -84,6 +84,7 @@ Program
     .wait(timeout) -> exit code; raises Failure when it is still running after timeout
     .stop()                   ends it by its process id (nothing when it has ended)
     .check_running(what)      raises Ended, naming what it was waiting for, when it has ended
+    .resident_bytes() -> int  the resident memory of its Linux process (VmRSS)
 TypingTarget (a Program)
     .hwnd
     .events() -> [(kind, vk, char)], e.g. ("KEYDOWN", 65, 97); kinds KEYDOWN KEYUP SYSKEYDOWN
@@ -216,7 +217,8 @@ class Program:
         self.name = name = pathlib.Path(exe).stem
         self._pid_file = scenario._unique(f"{name}.pid")
         self._output_path = scenario._unique(f"{name}.out")
-        command = subprocess.list2cmdline([windows_path(exe), *map(str, args)])
+        self._path = windows_path(exe)
+        command = subprocess.list2cmdline([self._path, *map(str, args)])
         scenario._programs.append(self)
         for attempt in range(LAUNCH_ATTEMPTS):
             self._output = open(self._output_path, "wb")
@@ -243,6 +245,17 @@ class Program:
 
     def running(self):
         return self._launcher.poll() is None
+
+    def resident_bytes(self):
+        # Wine gives a program's Linux process its Windows command line, which starts with the path.
+        for entry in pathlib.Path("/proc").iterdir():
+            try:
+                if entry.name.isdigit() and (entry / "cmdline").read_bytes().startswith(self._path.encode()):
+                    status = (entry / "status").read_text()
+                    return 1024 * int(status.split("VmRSS:")[1].split()[0])
+            except (OSError, IndexError, ValueError):
+                pass  # a process that has just ended
+        raise Failure(f"no Linux process of {self.name}")
 
     def check_running(self, what):
         if not self.running():

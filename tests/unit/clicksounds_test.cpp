@@ -4,6 +4,7 @@
 #include "folderwalk.h"
 #include "sound_support.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,14 +18,6 @@ void Write(const std::filesystem::path& path, const Bytes& content)
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(content.data()),
                                                 static_cast<std::streamsize>(content.size()));
-}
-
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-Bytes Joined(Bytes first, const Bytes& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 Bytes WithDword(Bytes file, size_t offset, DWORD value)
@@ -75,4 +68,27 @@ TEST(ClickSounds, OnlyTheFilesThePlayerTakesAreListedAndEachPlaysItsOwn)
     // The streamed sound's channel closes once its samples are out, as every other one does.
     EXPECT_TRUE(WaitUntil([&] { return WaveBoxInspector::BusyCount(player) == 0; }, 3000));
     EXPECT_EQ(player.Play(static_cast<int>(titles.size())), -1);
+}
+
+// Files as deep as any program folder keeps them are found; the walk goes no deeper than its bound.
+TEST(FolderWalk, StopsAtItsDepthBound)
+{
+    const std::filesystem::path folder = std::filesystem::path(WriteScratchFile(L"unused", {})).parent_path() / "Deep";
+    std::filesystem::path at = folder;
+    for (int depth = 1; depth <= kMaxFolderDepth + 1; ++depth)
+    {
+        at /= std::to_string(depth);
+        Write(at / (std::to_string(depth) + ".txt"), Text("x"));
+    }
+    std::vector<std::wstring> found;
+    ForEachFileUnder(folder.wstring().c_str(), [&](const CString& path) {
+        found.push_back(std::filesystem::path(path.str()).stem().wstring());
+    });
+    std::vector<std::wstring> expected;
+    for (int depth = 1; depth <= kMaxFolderDepth; ++depth)
+        expected.push_back(std::to_wstring(depth));
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    std::filesystem::remove_all(folder);
 }

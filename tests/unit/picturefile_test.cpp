@@ -131,6 +131,7 @@ TEST(PictureFile, PicturesOfTheOfferedFormatsOpenAtTheirSize)
         {nullptr, L"small.gif", 7, 5},
         {L"image/jpeg", L"small.jpg", 7, 5},
         {L"image/png", L"widest.png", kMaxPictureSide, 1},
+        {L"image/png", L"tallest.png", 1, kMaxPictureSide},
     };
     for (const Case& c : cases)
     {
@@ -146,6 +147,28 @@ TEST(PictureFile, PicturesOfTheOfferedFormatsOpenAtTheirSize)
         EXPECT_EQ(picture->GetWidth(), static_cast<UINT>(c.width)) << c.name;
         EXPECT_EQ(picture->GetHeight(), static_cast<UINT>(c.height)) << c.name;
         picture.reset();
+        DeleteFileW(path);
+    }
+}
+
+// Whole pictures that GDI+ reads, refused for their size alone, whichever side is too long.
+TEST(PictureFile, RealPicturesOnePixelBeyondTheBoundAreRefused)
+{
+    struct Case { const wchar_t* name; int width, height; };
+    const Case cases[] = {
+        {L"too wide.png", kMaxPictureSide + 1, 1},
+        {L"too tall.png", 1, kMaxPictureSide + 1},
+    };
+    for (const Case& c : cases)
+    {
+        const CString path = ScratchPath(c.name);
+        ASSERT_TRUE(SavePicture(path, L"image/png", c.width, c.height)) << c.name;
+        {
+            Image decoded(path, FALSE);
+            ASSERT_EQ(decoded.GetWidth(), static_cast<UINT>(c.width)) << c.name;
+            ASSERT_EQ(decoded.GetHeight(), static_cast<UINT>(c.height)) << c.name;
+        }
+        EXPECT_FALSE(LoadPicture(path)) << c.name;
         DeleteFileW(path);
     }
 }

@@ -77,6 +77,14 @@ Bytes Pattern(size_t size, unsigned seed)
     return bytes;
 }
 
+Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+Bytes Joined(Bytes first, const Bytes& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 Bytes WavFile(const Bytes& samples, WORD channels, DWORD rate, WORD bits)
 {
     Bytes file(44 + samples.size());

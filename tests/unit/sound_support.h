@@ -24,6 +24,8 @@ std::wstring WindowsPath(const char* unixPath);
 
 // Distinct bytes, none of them zero, so that a capture can be searched for them.
 Bytes Pattern(size_t size, unsigned seed);
+Bytes Text(const std::string& text);
+Bytes Joined(Bytes first, const Bytes& second);
 // A WAV file with the plain 44-byte header around the samples.
 Bytes WavFile(const Bytes& samples, WORD channels = 1, DWORD rate = 22050, WORD bits = 16);
 // Writes a file into the test process's private folder and returns its path.

@@ -53,6 +53,29 @@ Bytes WithDword(Bytes file, size_t offset, DWORD value)
     PutDword(file, offset, value);
     return file;
 }
+
+// A chunk as editors write it: tag, size, body, and a pad byte after a body of odd size.
+Bytes Chunk(const char* tag, const Bytes& body)
+{
+    Bytes chunk(8);
+    PutTag(chunk, 0, tag);
+    PutDword(chunk, 4, static_cast<DWORD>(body.size()));
+    chunk.insert(chunk.end(), body.begin(), body.end());
+    if (body.size() % 2)
+        chunk.push_back(0);
+    return chunk;
+}
+
+// The header of a plain WAV of samples up to its "fmt " chunk, then the chunks, in order.
+Bytes WavOfChunks(const Bytes& samples, const std::vector<Bytes>& chunks)
+{
+    const Bytes plain = WavFile(samples);
+    Bytes file(plain.begin(), plain.begin() + 36);
+    for (const Bytes& chunk : chunks)
+        file.insert(file.end(), chunk.begin(), chunk.end());
+    PutDword(file, 4, static_cast<DWORD>(file.size() - 8));
+    return file;
+}
 }
 
 TEST(WaveBoxLoad, HeaderRules)
@@ -60,15 +83,30 @@ TEST(WaveBoxLoad, HeaderRules)
     const Bytes samples = Pattern(1000, 1);
     const Bytes good = WavFile(samples);
 
-    // A "LIST" chunk before "data": the whole rest of the file is taken.
+    // What sound editors put before "data": a fact chunk and a LIST block naming the editor.
+    const Bytes info = Chunk("LIST", Joined(Text("INFO"), Chunk("ISFT", Text("an editor"))));
+    const Bytes edited = WavOfChunks(samples, {Chunk("fact", Bytes{0xE8, 0x03, 0, 0}), info, Chunk("data", samples)});
+    // A chunk of odd size is followed by a pad byte, which its size does not count.
+    const Bytes odd = WavOfChunks(samples, {Chunk("cue ", Text("odd")), Chunk("data", samples)});
+    // A chunk that claims to run past the end hides whatever follows it.
+    Bytes overlong = WavOfChunks(samples, {Chunk("LIST", Text("INFO")), Chunk("data", samples)});
+    PutDword(overlong, 40, 0xFFFFFFF0);
+    // A damaged file of empty chunks is given up on after more chunks than any sound file has.
+    std::vector<Bytes> empties(100, Chunk("junk", {}));
+    empties.push_back(Chunk("data", samples));
+    const Bytes damaged = WavOfChunks(samples, empties);
+    // No "data" chunk at all: another tag where it stands, its size that of the samples.
     Bytes listed = good;
     PutTag(listed, 36, "LIST");
+    // Files past the bound are refused unread; one at the bound loads whole.
+    const Bytes largest = Pattern(CWaveBox::kMaxFileSize - 44, 4);
+    Bytes tooLarge = WavFile(largest);
+    tooLarge.push_back(1);
     Bytes truncated = good;
     truncated.resize(44 + 600);
     Bytes noRiff = good, noWave = good;
     PutTag(noRiff, 0, "RIFX");
     PutTag(noWave, 8, "WAVEfmx ");
-    const Bytes rest(listed.begin() + 44, listed.end());
     const Bytes stereo8 = WavFile(samples, 2, 11025, 8);
 
     struct Case { const char* name; Bytes file; bool loads; Bytes expected; WORD channels = 1; DWORD rate = 22050; WORD bits = 16; };
@@ -86,14 +124,23 @@ TEST(WaveBoxLoad, HeaderRules)
         {"rate 0", WithDword(WithDword(good, 24, 0), 28, 0), false, {}},
         {"rate 4 GHz", WithDword(WithDword(good, 24, 0x7FFFFFFF), 28, 0xFFFFFFFE), false, {}},
         {"block align disagrees", WithWord(good, 32, 255), false, {}},
+        // 16-bit mono takes 2 bytes a frame, whatever the bytes per second say.
+        {"block align 4, bytes per second agreeing with it", WithDword(WithWord(good, 32, 4), 28, 22050 * 4), false,
+         {}},
         {"bytes per second disagree", WithDword(good, 28, 1), false, {}},
         {"data chunk", good, true, samples},
         {"8-bit stereo", stereo8, true, samples, 2, 11025, 8},
         // Never more than the file holds, whatever the header says.
         {"ends early", truncated, true, Bytes(samples.begin(), samples.begin() + 600)},
         {"streamed, data size 0xFFFFFFFF", WithDword(good, 40, 0xFFFFFFFF), true, samples},
-        {"other chunk", listed, true, rest},
-        {"other chunk, RIFF size 0xFFFFFFFF", WithDword(listed, 4, 0xFFFFFFFF), true, rest},
+        {"fact and LIST before data", edited, true, samples},
+        {"fact and LIST before data, RIFF size 0xFFFFFFFF", WithDword(edited, 4, 0xFFFFFFFF), true, samples},
+        {"odd-sized chunk before data", odd, true, samples},
+        {"chunk running past the end", overlong, false, {}},
+        {"no data chunk", listed, false, {}},
+        {"data after 100 empty chunks", damaged, false, {}},
+        {"at the size bound", WavFile(largest), true, largest},
+        {"one byte past the size bound", tooLarge, false, {}},
         {"empty data", WavFile({}), true, {}},
     };
 

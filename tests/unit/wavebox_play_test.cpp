@@ -90,30 +90,77 @@ TEST_F(WaveBoxPlayback, RequestWaitsWhileEveryChannelIsBusy)
     EXPECT_EQ(CapturesHolding(longSamples), CWaveBox::kChannelCount);
 }
 
-TEST_F(WaveBoxPlayback, DestroyWhilePlayingEndsTheThreadAndClosesEveryDevice)
+// Clicks while others still stream, then one after the thread has long had nothing to do.
+TEST_F(WaveBoxPlayback, QuickClicksAndAClickAfterAPauseReachTheDeviceWhole)
 {
-    const Bytes longSamples = LongSamples(9);
-    ASSERT_EQ(LoadSound(L"long.wav", longSamples), 1);
-    for (int i = 0; i < 3; ++i)
+    const Bytes click = Pattern(3 * CWaveBox::kBufferSize + 100, 14);
+    const Bytes late = Pattern(3 * CWaveBox::kBufferSize + 100, 15);
+    ASSERT_EQ(LoadSound(L"click.wav", click), 1);
+    ASSERT_EQ(LoadSound(L"late.wav", late), 2);
+    constexpr size_t kQuickClicks = 5;
+    for (size_t i = 0; i < kQuickClicks; ++i)
         PlayAndWaitTaken(0);
-    std::vector<HWAVEOUT> devices;
-    for (UINT i = 0; i < 3; ++i)
-    {
-        ASSERT_TRUE(W::Channel(*box, i).bBusy);
-        devices.push_back(W::Channel(*box, i).hWaveOut);
-    }
-    HANDLE thread;
-    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), W::Thread(*box), GetCurrentProcess(), &thread, 0, FALSE,
-                                DUPLICATE_SAME_ACCESS));
+    ASSERT_TRUE(WaitUntil([&] { return AllIdle(); }));
+    EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(click) == kQuickClicks; }, 2000));
 
-    box.reset();
-    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0) << "the destructor returned before the thread ended";
-    DWORD exitCode = 0;
-    EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
-    EXPECT_EQ(exitCode, 0xABECEDAu);
-    CloseHandle(thread);
-    for (HWAVEOUT device : devices)
-        EXPECT_EQ(waveOutClose(device), static_cast<MMRESULT>(MMSYSERR_INVALHANDLE)) << "a device was left open";
+    Sleep(2000);
+    PlayAndWaitTaken(1);
+    ASSERT_TRUE(WaitUntil([&] { return AllIdle(); }));
+    EXPECT_TRUE(WaitUntil([&] { return CapturesHolding(late) == 1; }, 2000));
+}
+
+// The player ends promptly whether its thread is streaming or asleep with nothing to play.
+TEST(WaveBoxEnd, DestroyEndsTheThreadAndClosesEveryDevice)
+{
+    struct Case { const char* name; size_t samples; int plays; };
+    const Case cases[] = {
+        {"while three sounds play", 160 * CWaveBox::kBufferSize, 3},
+        {"after a click has ended", 2000, 1},
+    };
+    unsigned seed = 20;
+    for (const Case& c : cases)
+    {
+        auto box = std::make_unique<CWaveBox>();
+        const Bytes samples = Pattern(c.samples, ++seed);
+        ASSERT_EQ(box->Load(WriteScratchFile(L"sound.wav", WavFile(samples)).c_str()), 1) << c.name;
+        std::vector<HWAVEOUT> devices;
+        for (int i = 0; i < c.plays; ++i)
+        {
+            ASSERT_EQ(box->Play(0), 1);
+            ASSERT_TRUE(WaitUntil([&] { return !W::Requested(*box, 0); })) << c.name;
+            if (W::Channel(*box, i).bBusy)
+                devices.push_back(W::Channel(*box, i).hWaveOut);
+        }
+        if (c.plays == 1)
+        {
+            ASSERT_TRUE(WaitUntil([&] { return W::BusyCount(*box) == 0; })) << c.name;
+            ASSERT_TRUE(WaitUntil([&] { return CapturesHolding(samples) == 1; }, 2000)) << c.name;
+            Sleep(500);  // the thread has gone to sleep
+        }
+        else
+        {
+            ASSERT_EQ(devices.size(), static_cast<size_t>(c.plays)) << c.name;
+        }
+        HANDLE thread;
+        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), W::Thread(*box), GetCurrentProcess(), &thread, 0, FALSE,
+                                    DUPLICATE_SAME_ACCESS));
+
+        // Destroyed on a thread of its own: a player that never ends fails the test instead of hanging it.
+        HANDLE destroyer = CreateThread(
+            nullptr, 0, [](LPVOID player) -> DWORD { delete static_cast<CWaveBox*>(player); return 0; }, box.release(),
+            0, nullptr);
+        ASSERT_NE(destroyer, nullptr);
+        EXPECT_EQ(WaitForSingleObject(destroyer, 5000), WAIT_OBJECT_0) << c.name << ": the player did not end";
+        CloseHandle(destroyer);
+        EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0) << c.name << ": the destructor returned first";
+        DWORD exitCode = 0;
+        EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
+        EXPECT_EQ(exitCode, 0xABECEDAu) << c.name;
+        CloseHandle(thread);
+        for (HWAVEOUT device : devices)
+            EXPECT_EQ(waveOutClose(device), static_cast<MMRESULT>(MMSYSERR_INVALHANDLE))
+                << c.name << ": a device was left open";
+    }
 }
 
 // A device that goes away under a playing channel (closed here behind the player's back) makes the
