@@ -30,7 +30,8 @@ Scenario(name)
                               the assets; put fixtures ("Config.xml", "Keys.xml") here first
     .work                     a scratch folder for logs, screenshots and typing-target files
     .audio_sink() -> Path     a private audio sink for the programs started afterwards: every
-                              stream they play is written to a file in the returned folder
+                              stream they play is written to a file in the returned folder;
+                              bench.played(folder) -> bytes: all of them, stream after stream
     .desktop(width, height, name=None) -> Desktop
                               a virtual desktop of its own, made (with the shell's tray window)
                               before anything else joins it and held open until the scenario ends
@@ -196,6 +197,11 @@ def wait_for(probe, timeout, interval=0.05, what=""):
 def wait_for_file(path, timeout=PATIENCE):
     path = pathlib.Path(path)
     return wait_for(lambda: path.exists() and path, timeout, what=f"file {path}")
+
+
+def played(capture):
+    """Every sample the audio sink has received, each stream's capture in turn."""
+    return b"".join(path.read_bytes() for path in sorted(pathlib.Path(capture).iterdir()))
 
 
 def move_pointer(x, y):
