@@ -91,6 +91,9 @@ BOOL CKorvaneDlg::OnInitDialog()
     SetIcon(m_hIconApp, FALSE);
 
     m_strExeFolder = GetExeFolder(true);
+    // Until the user types elsewhere, the keys and the foreground after a first start's options
+    // go to the window in front as Korvane starts.
+    m_typingTarget.Notice(GetForegroundWindow());
 
     // A first start has no settings file: the options write one, which is then read back.
     const bool firstStart = !PathEntryExists(SettingsFilePath());
@@ -173,15 +176,6 @@ LRESULT CKorvaneDlg::OnSettingChange(WPARAM wParam, LPARAM lParam)
     return DefWindowProc(WM_SETTINGCHANGE, wParam, lParam);
 }
 
-void CKorvaneDlg::StayOnTop()
-{
-    // A topmost window that is first already is not restacked by HWND_TOPMOST alone; leaving the
-    // topmost band for a moment has it put on top again.
-    constexpr UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
-    SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, flags);
-}
-
 void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     auto* window = static_cast<CKorvaneDlg*>(AfxGetApp()->m_pMainWnd);
@@ -190,23 +184,29 @@ void CALLBACK CKorvaneDlg::OnForegroundTimer(HWND, UINT, UINT_PTR, DWORD)
     const HWND foreground = GetForegroundWindow();
     if (foreground != window->m_hLastForeground)
     {
+        // A window of Korvane's that has gone (the update check's answer, shown by a thread of
+        // its own) leaves the foreground to whatever window the system chooses; the typing target
+        // gets it, unless another of Korvane's windows is in front.
+        const bool ownWindowGone = window->m_bOwnWindowInFront && !IsWindowVisible(window->m_hLastForeground);
         window->m_hLastForeground = foreground;
-        // Korvane's own windows are above the ring or hidden already.
         DWORD process = 0;
         const bool known = foreground && GetWindowThreadProcessId(foreground, &process);
         window->m_bOwnWindowInFront = known && process == GetCurrentProcessId();
-        if (known && !window->m_bOwnWindowInFront)
-        {
-            window->m_hTypingTarget = foreground;
+        if (ownWindowGone && !(window->m_bOwnWindowInFront && IsWindowVisible(foreground)))
+            window->m_typingTarget.TakeForeground();
+        else
+            window->m_typingTarget.Notice(foreground);
+        // Also after one of Korvane's own: the window handed the foreground on the way may not
+        // have been seen in front.
+        if (known)
             window->m_nRaisesLeft = kRaisesAfterForegroundChange;
-        }
     }
-    // The other program draws its window on top as it gets round to it, which may be after the
+    // A program draws its window on top as it gets round to it, which may be after the
     // foreground has changed: the ring goes on top again for a few more looks.
     if (window->m_nRaisesLeft > 0)
     {
         --window->m_nRaisesLeft;
-        window->StayOnTop();
+        window->m_raiser.Raise(window->m_hWnd);
     }
 }
 
@@ -219,7 +219,7 @@ void CKorvaneDlg::ShowOptions()
     ReadConfig(path, *this);
     // Cancel keeps what the pages have changed already: whatever closes the sheet, the file is written.
     {
-        const CForegroundReturn foreground;
+        const CForegroundReturn foreground(m_typingTarget);
         m_sheetOptions.DoModal();
     }
     WriteConfig(*this, path);

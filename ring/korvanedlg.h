@@ -8,8 +8,10 @@
 #include "korvane_config.h"
 #include "layeredhelper.h"
 #include "ringwindowpainter.h"
+#include "topmostraiser.h"
 #include "trayicon.h"
 #include "treepropsheet.h"
+#include "typingtarget.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -29,6 +31,9 @@ public:
 
     // Chooses the centre picture for the keyboard's state and loads the clock theme's images.
     void LoadClockImages() override;
+
+    // The window the keys go to, and that gets the foreground back after Korvane's own windows.
+    const CTypingTarget& TypingTarget() const { return m_typingTarget; }
 
 protected:
     // Takes the right-button drag (and the mouse moves and capture changes that belong to it)
@@ -66,10 +71,9 @@ private:
     void RepaintSoon();
     // Caps Lock turned off, Shift and Control let go where they are on or down, then the end.
     void ReleaseModifiersAndExit();
-    // Puts the window back on top of everything. Wine's virtual desktop draws a window it has just
-    // activated above all others, topmost ones included, so this follows every change of the
-    // foreground to another program, which a timer of its own watches for.
-    void StayOnTop();
+    // Watches the foreground: remembers the typing target, hands it the foreground when one of
+    // Korvane's windows has gone, and after each change brings the ring back above the windows
+    // drawn over it.
     static void CALLBACK OnForegroundTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
 
     CString SettingsFilePath() const { return m_strExeFolder + L"\\Config.xml"; }
@@ -125,11 +129,11 @@ private:
     CString m_strExeFolder;
     // The redraws' surface and key pictures; released with the images.
     CRingWindowPainter m_painter;
-    // The foreground window as the last look found it, whether it is one of Korvane's own, and
-    // the last one of another program.
+    // The foreground window as the last look found it, and whether it is one of Korvane's own.
     HWND m_hLastForeground = nullptr;
     bool m_bOwnWindowInFront = false;
-    HWND m_hTypingTarget = nullptr;
+    CTypingTarget m_typingTarget{GetCurrentProcessId()};
+    CTopmostRaiser m_raiser;
     int m_nRaisesLeft = 0;
     // Caps Lock as the system has it, for the captions and the exit.
     CCapsLockWatch m_capsLock;

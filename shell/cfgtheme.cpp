@@ -121,7 +121,8 @@ void CCFGTheme::OnBrowseBackground()
 {
     UpdateData(TRUE);
     const CString programFolder = GetExeFolder(false);
-    CFileDialog dialog(nullptr, m_strBackgroundPicture, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kPictureFilter);
+    // Owned by the sheet, which the foreground goes back to when the dialog closes.
+    CFileDialog dialog(nullptr, m_strBackgroundPicture, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, kPictureFilter, this);
     dialog.m_ofn.lpstrInitialDir = programFolder;
     if (dialog.DoModal() == IDOK)
         m_strBackgroundPicture = dialog.GetPathName();

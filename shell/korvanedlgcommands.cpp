@@ -35,19 +35,22 @@ void OpenLink(const CString& link) { ShellExecuteW(nullptr, L"open", link, nullp
 // Shows a popup menu at the point and has the window carry out the chosen command. A menu closes
 // as usual when the user clicks elsewhere only if its owner is in front; the tray icon's hidden
 // window is that owner, so that the ring window is never activated (active, it would get the keys
-// it fires). The window that had the foreground gets it back once the menu and its command are done.
-void TrackMenu(HWND window, HMENU popup, UINT flags, POINT at, BCMenu* pictures)
+// it fires). The typing target gets the foreground back once the menu and its command are done.
+void TrackMenu(const CKorvaneDlg& window, HMENU popup, UINT flags, POINT at, BCMenu* pictures)
 {
-    const CForegroundReturn foreground;
+    const CForegroundReturn foreground(window.TypingTarget());
     HWND owner = GetTrayIconWindow();
     if (!owner)
-        owner = window;
+        owner = window.m_hWnd;
     SetForegroundWindow(owner);
     flags |= TPM_RETURNCMD;
     const UINT command = pictures ? pictures->TrackPopupMenu(popup, flags, at.x, at.y, owner)
                                   : TrackPopupMenu(popup, flags, at.x, at.y, 0, owner, nullptr);
+    // As notification-area menus must: a message to the owner after the menu, or the next one may
+    // close as soon as it opens.
+    PostMessageW(owner, WM_NULL, 0, 0);
     if (command)
-        SendMessageW(window, WM_COMMAND, command, 0);
+        SendMessageW(window.m_hWnd, WM_COMMAND, command, 0);
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ void OnTrayNotify(CTrayIcon*, UINT mouseMessage)
     // Left clicks and double clicks do nothing.
     if (mouseMessage != WM_RBUTTONUP)
         return;
-    const CWnd* window = AfxGetApp()->m_pMainWnd;
+    const auto* window = static_cast<const CKorvaneDlg*>(AfxGetApp()->m_pMainWnd);
     if (!window)
         return;
     POINT cursor;
@@ -72,7 +75,7 @@ void OnTrayNotify(CTrayIcon*, UINT mouseMessage)
     const HMENU popup = menu.GetSubMenu(0);
     if (g_bTurnedOn)
         CheckMenuItem(popup, ID_TURN_ON, MF_BYCOMMAND | MF_CHECKED);
-    TrackMenu(window->m_hWnd, popup, 0, cursor, &menu);
+    TrackMenu(*window, popup, 0, cursor, &menu);
 }
 
 LRESULT CKorvaneDlg::OnContextMenu(WPARAM, LPARAM lParam)
@@ -89,7 +92,7 @@ LRESULT CKorvaneDlg::OnContextMenu(WPARAM, LPARAM lParam)
     const HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_TRAY_MENU));
     if (!menu)
         return 0;
-    TrackMenu(m_hWnd, GetSubMenu(menu, 0), TPM_RIGHTBUTTON, point, nullptr);
+    TrackMenu(*this, GetSubMenu(menu, 0), TPM_RIGHTBUTTON, point, nullptr);
     DestroyMenu(menu);
     return 0;
 }
@@ -132,7 +135,7 @@ void CKorvaneDlg::OnCheckForUpdates() { win_sparkle_check_update_with_ui(); }
 
 void CKorvaneDlg::OnAbout()
 {
-    const CForegroundReturn foreground;
+    const CForegroundReturn foreground(m_typingTarget);
     CAboutDlg about;
     about.DoModal();
 }

@@ -92,8 +92,8 @@ LRESULT CKorvaneDlg::OnActivate(WPARAM wParam, LPARAM lParam)
     // A window of Korvane's that goes away (the options sheet, a message, a help viewer) may hand
     // the activation to the ring; the program being typed into gets it instead. Activated from
     // another program, the ring keeps it.
-    if (LOWORD(wParam) != WA_INACTIVE && m_bOwnWindowInFront && m_hTypingTarget && IsWindow(m_hTypingTarget))
-        SetForegroundWindow(m_hTypingTarget);
+    if (LOWORD(wParam) != WA_INACTIVE && m_bOwnWindowInFront)
+        m_typingTarget.TakeForeground();
     return DefWindowProc(WM_ACTIVATE, wParam, lParam);
 }
 

@@ -43,6 +43,10 @@ HWND GetTrayIconWindow()
     // A top-level window, never shown: unlike a message-only window it hears "TaskbarCreated".
     g_hTrayIconWnd = CreateWindowExW(0, kWindowClass, L"TRAY_ICON_MESSAGE_PROCESSOR_WND", WS_POPUP, 0, 0, 0, 0,
                                      nullptr, nullptr, instance, nullptr);
+    // Run with administrator rights, the process hears the shell's broadcast only through its
+    // message filter; without it the icon would not come back after the shell restarts.
+    if (g_hTrayIconWnd)
+        ChangeWindowMessageFilterEx(g_hTrayIconWnd, g_uTaskbarCreatedMsg, MSGFLT_ALLOW, nullptr);
     return g_hTrayIconWnd;
 }
 

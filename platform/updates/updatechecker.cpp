@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstring>
 #include <chrono>
-#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -143,17 +142,6 @@ std::wstring HostOf(const std::string& url)
 int Message(const std::wstring& text, UINT type)
 {
     return MessageBoxW(nullptr, text.c_str(), kTitle, type | MB_SETFOREGROUND | MB_TOPMOST);
-}
-
-// Runs show, which shows a message of the checker. The message takes the foreground; the window
-// that had it gets it back afterwards, so that the keys of an on-screen keyboard reach that program
-// again.
-void KeepingTheForeground(const std::function<void()>& show)
-{
-    const HWND previous = GetForegroundWindow();
-    show();
-    if (previous && IsWindow(previous) && GetForegroundWindow() != previous)
-        SetForegroundWindow(previous);
 }
 
 }  // namespace
@@ -354,9 +342,7 @@ void CUpdateChecker::CheckWithUi()
     // The network and the messages stay off the caller's thread, which keeps drawing.
     if (g_checking.exchange(true))
     {
-        std::thread([] {
-            KeepingTheForeground([] { Message(L"A check for updates is already running.", MB_OK | MB_ICONINFORMATION); });
-        }).detach();
+        std::thread([] { Message(L"A check for updates is already running.", MB_OK | MB_ICONINFORMATION); }).detach();
         return;
     }
     std::thread([url = m_appcastUrl, shared = m_session]() mutable {
@@ -379,7 +365,8 @@ void CUpdateChecker::CheckWithUi()
         shared.reset();
         // The check is over: the next one may start while its answer is still shown.
         g_checking = false;
+        // The program that asked watches the foreground and gives it back where it belongs.
         if (!cleanedUp)
-            KeepingTheForeground([&answer] { ShowUpdateAnswer(answer); });
+            ShowUpdateAnswer(answer);
     }).detach();
 }

@@ -30,7 +30,8 @@ Scenario(name)
                               the assets; put fixtures ("Config.xml", "Keys.xml") here first
     .work                     a scratch folder for logs, screenshots and typing-target files
     .audio_sink() -> Path     a private audio sink for the programs started afterwards: every
-                              stream they play is written to a file in the returned folder
+                              stream they play is written to a file in the returned folder;
+                              bench.played(folder) -> bytes: all of them, stream after stream
     .desktop(width, height, name=None) -> Desktop
                               a virtual desktop of its own, made (with the shell's tray window)
                               before anything else joins it and held open until the scenario ends
@@ -73,7 +74,10 @@ Desktop
     .visible(hwnd) -> bool                                 whether the window is visible
     .capture(hwnd) -> hwnd or 0                            the mouse capture of the window's thread
     .move(hwnd, x, y)                                      moves a window's top-left corner, as a drag does
-    .typing_target(x=40, y=300, width=480, height=200) -> TypingTarget
+    .typing_target(x=40, y=300, width=480, height=200, window_class=None, topmost=False) -> TypingTarget
+                                                           window_class: its class name (a stand-in
+                                                           for another program's window, such as
+                                                           the taskbar); topmost: always on top
     .screenshot(name="screen") -> Path                     the X screen; the desktop sits at 0, 0
 Program
     .pid                      the Windows process id
@@ -196,6 +200,11 @@ def wait_for_file(path, timeout=PATIENCE):
     return wait_for(lambda: path.exists() and path, timeout, what=f"file {path}")
 
 
+def played(capture):
+    """Every sample the audio sink has received, each stream's capture in turn."""
+    return b"".join(path.read_bytes() for path in sorted(pathlib.Path(capture).iterdir()))
+
+
 def move_pointer(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, env=ENV)
 
@@ -288,11 +297,12 @@ class Program:
 
 
 class TypingTarget(Program):
-    def __init__(self, scenario, desktop, x, y, width, height):
+    def __init__(self, scenario, desktop, x, y, width, height, window_class=None, topmost=False):
         self._log = scenario._unique("typing.log")
         self._front = scenario._unique("typing.front")
+        kind = (["topmost"] if topmost else []) + ([window_class] if window_class else [])
         super().__init__(scenario, desktop, TOOLS / "typing_target.exe",
-                         [windows_path(self._log), windows_path(self._front), x, y, width, height])
+                         [windows_path(self._log), windows_path(self._front), x, y, width, height, *kind])
         ready = wait_for(lambda: self.check_running("it was ready") or (self._lines() and self._lines()[0]),
                          PATIENCE, what="the typing target")
         self.hwnd = int(ready.split()[1])
@@ -485,9 +495,9 @@ class Desktop:
                 names.append(entry["name"])
         return names
 
-    def typing_target(self, x=40, y=300, width=480, height=200):
+    def typing_target(self, x=40, y=300, width=480, height=200, window_class=None, topmost=False):
         self._hold()
-        return TypingTarget(self._scenario, self, x, y, width, height)
+        return TypingTarget(self._scenario, self, x, y, width, height, window_class, topmost)
 
     def screenshot(self, name="screen"):
         return self._scenario.screenshot(name)

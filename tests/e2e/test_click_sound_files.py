@@ -84,12 +84,10 @@ with bench.Scenario("click_sound_files") as scenario:
     window.touch_centre()
     ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), target).type("a")
 
-    def played():
-        return b"".join(path.read_bytes() for path in sorted(capture.iterdir()))
-
-    bench.wait_for(lambda: samples in played(), bench.PATIENCE, what="the click's samples at the audio sink")
-    assert info[8:] not in played(), "the LIST block was played"
-    assert played().count(samples) == 1
+    bench.wait_for(lambda: samples in bench.played(capture), bench.PATIENCE,
+                   what="the click's samples at the audio sink")
+    assert info[8:] not in bench.played(capture), "the LIST block was played"
+    assert bench.played(capture).count(samples) == 1
 
     desk.post(window.hwnd, bench.WM_COMMAND, ID_OPTION)
     sheet = options.Preferences(desk, korvane)

@@ -70,14 +70,11 @@ with bench.Scenario("click_sounds_at_start") as scenario:
     window.touch_centre()
     ring.Navigator(window, ring.KeyFile(scenario.folder / "Keys.xml"), target).type("a")
 
-    def played():
-        return b"".join(path.read_bytes() for path in sorted(capture.iterdir()))
-
-    bench.wait_for(lambda: good["streamed.wav"] in played(), bench.PATIENCE,
+    bench.wait_for(lambda: good["streamed.wav"] in bench.played(capture), bench.PATIENCE,
                    what=f"the stored click, sound {index} of {playable} (all files: {order})")
-    assert played().count(good["streamed.wav"]) == 1
-    assert not any(samples in played() for samples in (good["tick.wav"], good["tock.wav"]))
-    assert refused["many channels.wav"] not in played()
+    assert bench.played(capture).count(good["streamed.wav"]) == 1
+    assert not any(samples in bench.played(capture) for samples in (good["tick.wav"], good["tock.wav"]))
+    assert refused["many channels.wav"] not in bench.played(capture)
     assert not [path.name for path in capture.iterdir() if "_255_" in path.name]
     # Once its samples are out the device closes: the capture stops growing (an open device keeps
     # writing silence).

@@ -43,12 +43,10 @@ with bench.Scenario("options_sounds") as scenario:
     sounds_list = sheet.control(1038)
     assert desk.combo(sounds_list) == {"items": expected, "selected": 1}
 
-    def played():
-        return b"".join(path.read_bytes() for path in capture.iterdir())
-
     entry_c = expected.index("c")
     desk.select(sounds_list, entry_c)
-    bench.wait_for(lambda: samples["c"] in played(), bench.PATIENCE, what="the sound c at the audio device")
+    bench.wait_for(lambda: samples["c"] in bench.played(capture), bench.PATIENCE,
+                   what="the sound c at the audio device")
     desk.select(sounds_list, 0)
     assert not sheet.checked(1032)
     desk.click(sheet.control(1032))

@@ -41,11 +41,10 @@ class TrayIcon:
         self.desk = desk
 
         def find():
-            for tray in desk.windows():
-                if tray["class"] == "Shell_TrayWnd" and tray["visible"]:
-                    return next((tool for tool in desk.tooltips(tray["hwnd"])
-                                 if tool["text"] == tooltip and has_place(tool)), None)
-            return None
+            # A scenario's stand-in for the taskbar has the same class and no tooltips.
+            trays = [tray for tray in desk.windows() if tray["class"] == "Shell_TrayWnd" and tray["visible"]]
+            return next((tool for tray in trays for tool in desk.tooltips(tray["hwnd"])
+                         if tool["text"] == tooltip and has_place(tool)), None)
 
         self.rect = bench.wait_for(find, bench.PATIENCE, interval=0.2, what=f"a tray icon {tooltip!r}")["rect"]
 

@@ -1,6 +1,7 @@
 // The real road of a key string: its events reach the foreground window of this process, and the
 // click reaches the audio device.
 #include "keystrokes.h"
+#include "messagepump.h"
 #include "settingsvalues.h"
 #include "sound_support.h"
 #include <gtest/gtest.h>
@@ -29,27 +30,6 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
-}
-
-// Handles messages until done() holds or the time is up.
-template <typename Done>
-bool PumpUntil(Done done, DWORD milliseconds)
-{
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    while (!done())
-    {
-        const ULONGLONG now = GetTickCount64();
-        if (now >= end)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    return true;
 }
 
 class TypingTarget

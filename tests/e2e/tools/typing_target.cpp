@@ -1,6 +1,9 @@
 // A window that records every key message it receives, for the tests that type into it.
 //
-//   typing_target.exe LOGFILE FRONTFILE [X Y WIDTH HEIGHT]
+//   typing_target.exe LOGFILE FRONTFILE [X Y WIDTH HEIGHT [topmost] [CLASS]]
+//
+// "topmost" makes it an always-on-top window; CLASS names its window class (a stand-in for
+// another program's window, such as the taskbar's "Shell_TrayWnd").
 //
 // LOGFILE gets one line per event, flushed at once:
 //   READY <hwnd>                 the window exists
@@ -21,6 +24,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -116,26 +120,35 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 3 && argc != 7)
+    if (argc != 3 && (argc < 7 || argc > 9))
     {
-        fprintf(stderr, "usage: typing_target LOGFILE FRONTFILE [X Y WIDTH HEIGHT]\n");
+        fprintf(stderr, "usage: typing_target LOGFILE FRONTFILE [X Y WIDTH HEIGHT [topmost] [CLASS]]\n");
         return 2;
+    }
+    bool topmost = false;
+    const wchar_t* className = L"KorvTypingTarget";
+    for (int arg = 7; arg < argc; ++arg)
+    {
+        if (!wcscmp(argv[arg], L"topmost"))
+            topmost = true;
+        else
+            className = argv[arg];
     }
     g_log = _wfopen(argv[1], L"a");
     if (!g_log)
         return 1;
     g_frontFile = argv[2];
-    const int x = argc == 7 ? _wtoi(argv[3]) : 40, y = argc == 7 ? _wtoi(argv[4]) : 300;
-    const int width = argc == 7 ? _wtoi(argv[5]) : 480, height = argc == 7 ? _wtoi(argv[6]) : 200;
+    const int x = argc >= 7 ? _wtoi(argv[3]) : 40, y = argc >= 7 ? _wtoi(argv[4]) : 300;
+    const int width = argc >= 7 ? _wtoi(argv[5]) : 480, height = argc >= 7 ? _wtoi(argv[6]) : 200;
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &WindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = L"KorvTypingTarget";
+    windowClass.lpszClassName = className;
     RegisterClassW(&windowClass);
-    const HWND hwnd = CreateWindowExW(0, windowClass.lpszClassName, L"Typing target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+    const HWND hwnd = CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, windowClass.lpszClassName, L"Typing target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                       x, y, width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
     if (!hwnd)
         return 1;
