@@ -160,6 +160,13 @@ TiXmlElement& StartConfigDocument(TiXmlDocument& document, const std::string& na
     return settings;
 }
 
+const TiXmlElement& ChildOrEmpty(const TiXmlElement& parent, const char* name)
+{
+    static const TiXmlElement kEmpty("");
+    const TiXmlElement* child = parent.FirstChildElement(name);
+    return child ? *child : kEmpty;
+}
+
 void SetVersionAttribute(TiXmlElement& element, const wchar_t* exePath)
 {
     CFileVersionInfo info;

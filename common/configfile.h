@@ -36,6 +36,9 @@ TiXmlElement& StartConfigDocument(TiXmlDocument& document, const std::string& na
 
 // Appends a new element called name to parent and returns it.
 TiXmlElement& AddElement(TiXmlNode& parent, const char* name);
+// The child element of parent called name; a missing one reads as an element without attributes,
+// so that every value of a group the file lacks takes its value for a missing attribute.
+const TiXmlElement& ChildOrEmpty(const TiXmlElement& parent, const char* name);
 
 // Sets "Version" to "major.minor" of the product version of the executable at exePath; leaves the
 // element as it is when that file carries no readable version.

@@ -187,22 +187,14 @@ void TakeValuesSavedElsewhere(TiXmlElement& settings, const StoredValues& lastSy
         }
 }
 
-// The settings element's child called name; one that is missing reads as one without attributes.
-const TiXmlElement& Group(const TiXmlElement& settings, const char* name)
-{
-    static const TiXmlElement kMissing("");
-    const TiXmlElement* group = settings.FirstChildElement(name);
-    return group ? *group : kMissing;
-}
-
 void ReadSettings(const TiXmlElement& settings, CKorvaneSettings& window)
 {
     window.m_strSettingsElement = settings.Value();
 
-    ReadGeneral(Group(settings, "General"), *window.m_pGeneralPage);
-    ReadSounds(Group(settings, "Sounds"), *window.m_pSoundsPage);
-    ReadTheme(Group(settings, "Theme"), *window.m_pThemePage);
-    ReadOSK(Group(settings, "OSK"), *window.m_pOSKPage);
+    ReadGeneral(ChildOrEmpty(settings, "General"), *window.m_pGeneralPage);
+    ReadSounds(ChildOrEmpty(settings, "Sounds"), *window.m_pSoundsPage);
+    ReadTheme(ChildOrEmpty(settings, "Theme"), *window.m_pThemePage);
+    ReadOSK(ChildOrEmpty(settings, "OSK"), *window.m_pOSKPage);
 
     window.LoadClockImages();
     // Every value as the file held it; one it lacked as it was read, so that a save keeps what

@@ -41,9 +41,7 @@ DWORD CKorvsetApp::ReadConfig(const std::wstring& path)
     // it lacks, takes the page's first value, but start with Windows reads as off.
     const auto read = [this, &settings](const char* group, const char* attribute, int& value, int valueIfMissing,
                                         SettingRange range = {INT_MIN, INT_MAX}) {
-        static const TiXmlElement kMissing("");
-        const TiXmlElement* element = settings.FirstChildElement(group);
-        value = range.Clamp(GetIntAttribute(element ? *element : kMissing, attribute, valueIfMissing));
+        value = range.Clamp(GetIntAttribute(ChildOrEmpty(settings, group), attribute, valueIfMissing));
         m_readValues[Key(group, attribute)] = value;
     };
     read("General", "AutoStart", m_pGeneralPage->m_bAutoStart, 0);
